@@ -1,18 +1,18 @@
 // Writes the program folder's sample files: pictures, pointer icons, a font.
 // Everything is drawn here; a file is only rewritten when its bytes differ, so
 // reruns leave the folder (and its timestamps) alone.
-#include "document/PictureWriters.h"
+#include "model/PictureWriters.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 
-#include "document/Page.h"
-#include "document/TextLayout.h"
-#include "document/ZepFile.h"
-#include "print/SheetPicture.h"
-#include "shell/Fonts.h"
+#include "model/Page.h"
+#include "model/TextLayout.h"
+#include "model/ZepFile.h"
+#include "render/SheetPicture.h"
+#include "base/Fonts.h"
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>

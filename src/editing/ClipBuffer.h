@@ -1,7 +1,7 @@
 #pragma once
 // The editor's own one-object copy buffer, separate from the system
 // clipboard. Geometry and border widths are kept at 100 %.
-#include "document/Objects.h"
+#include "model/Objects.h"
 
 namespace zep {
 

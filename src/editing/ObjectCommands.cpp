@@ -1,9 +1,9 @@
 #include "editing/ObjectCommands.h"
 
-#include "canvas/Editor.h"
-#include "document/TextLayout.h"
-#include "shell/Numbers.h"
-#include "view/Zoom.h"
+#include "editing/Editor.h"
+#include "model/TextLayout.h"
+#include "base/Numbers.h"
+#include "render/Zoom.h"
 
 #include <algorithm>
 

@@ -2,12 +2,12 @@
 // Drives the real main window with mouse and key events on the page widget.
 // Positions are on-page twips; they are sent as pixels (twips / 15), so
 // fixtures use multiples of 15 where exact values matter.
-#include "canvas/Editor.h"
-#include "shell/ZepModule.h"
-#include "shell/widgets/MainWindow.h"
+#include "editing/Editor.h"
+#include "editing/ZepModule.h"
+#include "ui/main/MainWindow.h"
 #include "support/TestSupport.h"
-#include "view/Zoom.h"
-#include "view/widgets/PageView.h"
+#include "render/Zoom.h"
+#include "ui/view/PageView.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "canvas/HitTest.h"
+#include "editing/HitTest.h"
 #include "canvas/WindowDriver.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "canvas/PictureChooserLogic.h"
+#include "editing/PictureChooserLogic.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

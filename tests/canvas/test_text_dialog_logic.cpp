@@ -1,6 +1,6 @@
-#include "canvas/TextDialogLogic.h"
-#include "shell/Fonts.h"
-#include "shell/ZepModule.h"
+#include "editing/TextDialogLogic.h"
+#include "base/Fonts.h"
+#include "editing/ZepModule.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

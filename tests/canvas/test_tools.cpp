@@ -1,5 +1,5 @@
 #include "canvas/WindowDriver.h"
-#include "document/TextLayout.h"
+#include "model/TextLayout.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

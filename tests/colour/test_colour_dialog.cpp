@@ -1,5 +1,5 @@
-#include "canvas/Editor.h"
-#include "colour/widgets/ColourDialog.h"
+#include "editing/Editor.h"
+#include "ui/colour/ColourDialog.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>

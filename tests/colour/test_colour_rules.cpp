@@ -1,8 +1,8 @@
-#include "canvas/Editor.h"
-#include "colour/ColourStripLogic.h"
-#include "colour/RgbControls.h"
+#include "editing/Editor.h"
+#include "editing/ColourStripLogic.h"
+#include "editing/RgbControls.h"
 #include "support/TestSupport.h"
-#include "view/Zoom.h"
+#include "render/Zoom.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "canvas/Editor.h"
-#include "colour/widgets/ColourStrip.h"
-#include "colour/widgets/ColourSwatch.h"
+#include "editing/Editor.h"
+#include "ui/colour/ColourStrip.h"
+#include "ui/colour/ColourSwatch.h"
 #include "support/TestSupport.h"
-#include "view/Zoom.h"
+#include "render/Zoom.h"
 
 #include <QApplication>
 #include <QLineEdit>

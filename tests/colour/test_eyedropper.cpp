@@ -1,5 +1,6 @@
 #include "canvas/WindowDriver.h"
-#include "colour/ColourStripLogic.h"
+#include "editing/ColourStripLogic.h"
+#include "platform/ScreenColour.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "colour/ScreenColour.h"
+#include "platform/ScreenColour.h"
 
 #include <QImage>
 #include <QTest>

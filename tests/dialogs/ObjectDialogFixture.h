@@ -1,7 +1,7 @@
 #pragma once
 // A document with lines, shapes and pictures placed as the editor leaves
 // them (element at the zoom, record at 100 %), and ways to drive a dialog.
-#include "canvas/Editor.h"
+#include "editing/Editor.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>

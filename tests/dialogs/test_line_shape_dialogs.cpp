@@ -1,8 +1,8 @@
-#include "colour/widgets/ColourSwatch.h"
-#include "dialogs/LineDialog.h"
+#include "ui/colour/ColourSwatch.h"
+#include "ui/dialogs/LineDialog.h"
 #include "dialogs/ObjectDialogFixture.h"
-#include "dialogs/ShapeDialog.h"
-#include "dialogs/SizeDialog.h"
+#include "ui/dialogs/ShapeDialog.h"
+#include "ui/dialogs/SizeDialog.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>

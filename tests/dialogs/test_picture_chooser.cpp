@@ -1,6 +1,6 @@
-#include "canvas/Editor.h"
-#include "dialogs/PictureChooser.h"
-#include "document/PictureWriters.h"
+#include "editing/Editor.h"
+#include "ui/dialogs/PictureChooser.h"
+#include "model/PictureWriters.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "dialogs/ObjectDialogFixture.h"
-#include "dialogs/SizeDialog.h"
+#include "ui/dialogs/SizeDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
-#include "canvas/Editor.h"
-#include "colour/widgets/ColourSwatch.h"
-#include "dialogs/TextDialog.h"
-#include "document/TextLayout.h"
-#include "shell/Fonts.h"
-#include "shell/Numbers.h"
+#include "editing/Editor.h"
+#include "ui/colour/ColourSwatch.h"
+#include "ui/dialogs/TextDialog.h"
+#include "model/TextLayout.h"
+#include "base/Fonts.h"
+#include "base/Numbers.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "document/Cp949.h"
+#include "model/Cp949.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "document/ZepFile.h"
+#include "model/ZepFile.h"
 #include "support/WindowFixture.h"
 
 #include <QComboBox>

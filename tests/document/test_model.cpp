@@ -1,8 +1,8 @@
-#include "canvas/Editor.h"
-#include "canvas/HitTest.h"
-#include "document/Page.h"
-#include "document/TextLayout.h"
-#include "shell/Units.h"
+#include "editing/Editor.h"
+#include "editing/HitTest.h"
+#include "model/Page.h"
+#include "model/TextLayout.h"
+#include "base/Units.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "document/Picture.h"
-#include "document/PictureWriters.h"
-#include "document/WmfPlayer.h"
+#include "model/Picture.h"
+#include "model/PictureWriters.h"
+#include "model/WmfPlayer.h"
 #include "support/TestSupport.h"
 
 #include <QBuffer>

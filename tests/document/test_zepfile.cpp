@@ -1,8 +1,8 @@
-#include "document/Cp949.h"
-#include "document/Page.h"
-#include "document/ZepFile.h"
-#include "shell/Numbers.h"
-#include "shell/Units.h"
+#include "model/Cp949.h"
+#include "model/Page.h"
+#include "model/ZepFile.h"
+#include "base/Numbers.h"
+#include "base/Units.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

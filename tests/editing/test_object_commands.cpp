@@ -1,5 +1,5 @@
-#include "canvas/Editor.h"
-#include "document/Page.h"
+#include "editing/Editor.h"
+#include "model/Page.h"
 #include "editing/ObjectCommands.h"
 #include "support/TestSupport.h"
 

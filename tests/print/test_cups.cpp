@@ -1,5 +1,5 @@
-#include "document/Page.h"
-#include "print/Printing.h"
+#include "model/Page.h"
+#include "platform/Printing.h"
 
 #include <QDir>
 #include <QElapsedTimer>

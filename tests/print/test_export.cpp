@@ -1,6 +1,6 @@
-#include "document/Page.h"
-#include "document/ZepFile.h"
-#include "print/PageRenderer.h"
+#include "model/Page.h"
+#include "model/ZepFile.h"
+#include "render/PageRenderer.h"
 #include "support/TestSupport.h"
 
 #include <QFile>

@@ -1,11 +1,11 @@
 // Paper size table, the page setup rules and the page setup dialog frm용지설정.
-#include "canvas/Editor.h"
-#include "document/Page.h"
-#include "print/PageSetupLogic.h"
-#include "print/PaperSizes.h"
-#include "print/widgets/PageSetupDialog.h"
+#include "editing/Editor.h"
+#include "model/Page.h"
+#include "editing/PageSetupLogic.h"
+#include "model/PaperSizes.h"
+#include "ui/print/PageSetupDialog.h"
 #include "support/WindowFixture.h"
-#include "view/widgets/PageView.h"
+#include "ui/view/PageView.h"
 
 #include <QAction>
 #include <QApplication>

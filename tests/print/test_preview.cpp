@@ -1,7 +1,7 @@
-#include "canvas/Editor.h"
-#include "document/Page.h"
-#include "print/widgets/Preview.h"
-#include "print/widgets/PreviewWindow.h"
+#include "editing/Editor.h"
+#include "model/Page.h"
+#include "ui/print/Preview.h"
+#include "ui/print/PreviewWindow.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 // The printer setup dialog frmPrinterSelect and the settings it hands on.
 // Nothing here needs a running cupsd; the one real CUPS test starts its own
 // and is skipped when cupsd or lpadmin is missing.
-#include "canvas/Editor.h"
-#include "document/Page.h"
-#include "print/PrinterSetupLogic.h"
-#include "print/widgets/PrinterSetupDialog.h"
+#include "editing/Editor.h"
+#include "model/Page.h"
+#include "platform/PrinterSetupLogic.h"
+#include "ui/print/PrinterSetupDialog.h"
 #include "support/WindowFixture.h"
 
 #include <QAbstractSpinBox>

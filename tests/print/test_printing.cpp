@@ -1,7 +1,7 @@
-#include "canvas/Editor.h"
-#include "document/Page.h"
-#include "print/Printing.h"
-#include "print/widgets/Preview.h"
+#include "editing/Editor.h"
+#include "model/Page.h"
+#include "platform/Printing.h"
+#include "ui/print/Preview.h"
 #include "support/TestSupport.h"
 
 #include <QFile>

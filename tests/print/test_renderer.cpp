@@ -1,7 +1,7 @@
-#include "document/Page.h"
-#include "document/TextLayout.h"
-#include "print/Export.h"
-#include "print/PageRenderer.h"
+#include "model/Page.h"
+#include "model/TextLayout.h"
+#include "render/Export.h"
+#include "render/PageRenderer.h"
 #include "support/TestSupport.h"
 
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "shell/Fonts.h"
+#include "base/Fonts.h"
 #include "support/TestSupport.h"
 
 #include <QFontInfo>

@@ -1,5 +1,5 @@
-#include "shell/widgets/AboutBox.h"
-#include "shell/widgets/HelpWindow.h"
+#include "ui/main/AboutBox.h"
+#include "ui/main/HelpWindow.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "shell/widgets/HelpWindow.h"
+#include "ui/main/HelpWindow.h"
 #include "support/WindowFixture.h"
-#include "view/widgets/PageView.h"
+#include "ui/view/PageView.h"
 
 #include <QAction>
 #include <QComboBox>

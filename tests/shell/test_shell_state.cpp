@@ -1,5 +1,5 @@
-#include "shell/ProgramFolder.h"
-#include "shell/ZepModule.h"
+#include "base/ProgramFolder.h"
+#include "editing/ZepModule.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,7 +75,7 @@ TEST(ProgramFolder, FontsOfTheFolderAreRegisteredAndWithdrawn) {
     EXPECT_EQ(none.registeredCount(), 0);
 }
 
-#include "shell/widgets/Prompt.h"
+#include "ui/main/Prompt.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #include "support/TestSupport.h"
 
-#include "shell/Fonts.h"
+#include "base/Fonts.h"
 
 namespace zep::test {
 

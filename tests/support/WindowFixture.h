@@ -1,9 +1,9 @@
 #pragma once
 // A real main window started as the program starts it, with prompts and file
 // dialogs answered by the test.
-#include "print/widgets/PageSetupDialog.h"
-#include "print/widgets/PrinterSetupDialog.h"
-#include "shell/widgets/MainWindow.h"
+#include "ui/print/PageSetupDialog.h"
+#include "ui/print/PrinterSetupDialog.h"
+#include "ui/main/MainWindow.h"
 #include "support/TestSupport.h"
 
 #include <QStringList>

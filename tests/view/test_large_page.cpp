@@ -1,7 +1,7 @@
-#include "canvas/Editor.h"
-#include "document/Page.h"
-#include "document/ZepFile.h"
-#include "print/Export.h"
+#include "editing/Editor.h"
+#include "model/Page.h"
+#include "model/ZepFile.h"
+#include "render/Export.h"
 #include "support/TestSupport.h"
 
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
-#include "canvas/Editor.h"
-#include "document/Page.h"
-#include "document/TextLayout.h"
+#include "editing/Editor.h"
+#include "model/Page.h"
+#include "model/TextLayout.h"
 #include "support/TestSupport.h"
-#include "view/Rulers.h"
-#include "view/Zoom.h"
+#include "render/Rulers.h"
+#include "render/Zoom.h"
 
 #include <gtest/gtest.h>
 
