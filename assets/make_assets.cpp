@@ -8,11 +8,11 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include "base/Fonts.h"
 #include "model/Page.h"
 #include "model/TextLayout.h"
 #include "model/ZepFile.h"
 #include "render/SheetPicture.h"
-#include "base/Fonts.h"
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -223,53 +223,39 @@ QByteArray frameWmf() {
 QByteArray sampleSign(const QString& home) {
     using namespace zep;
     Document d;
-    d.gZoom = 100;
-    ApplyPageSize(d, 210, 297);
+    ApplyPageSize(d.page, 210, 297);
     // Whole-twip margins (13 mm), as the reader keeps them.
-    d.gMarginLeft = d.gMarginTop = d.gMarginRight = d.gMarginBottom = 737;
-    auto shape = [&](int code, float l, float t, float w, float h, int border, ColourValue line,
+    d.page.marginLeft = d.page.marginTop = d.page.marginRight = d.page.marginBottom = 737;
+    auto shape = [&](int code, double l, double t, double w, double h, int border, ColourValue line,
                      int back, ColourValue fill) {
-        const int n = d.loadElement(ObjectKind::Shape);
-        ShapeElement& s = d.shp그리기[n];
-        s.Shape = code;
-        s.BorderStyle = 1;
-        s.BorderColor = line;
-        s.BorderWidth = border;
-        s.BackStyle = back;
-        s.BackColor = fill;
-        s.Left = l, s.Top = t, s.Width = w, s.Height = h, s.Visible = true;
-        d.growTable(ObjectKind::Shape, n);
-        d.gShapeBase[n] = {static_cast<std::int16_t>(border), l, t, w, h};
-        d.appendToList(ObjectKind::Shape, n);
+        ShapeObject s;
+        s.shape = code;
+        s.borderStyle = 1;
+        s.borderColour = line;
+        s.borderWidth = border;
+        s.backStyle = back;
+        s.backColour = fill;
+        s.left = l, s.top = t, s.width = w, s.height = h;
+        d.add(s);
     };
-    auto text = [&](const QString& caption, const QString& font, float size, bool bold,
-                    ColourValue colour, float l, float t, bool vertical = false) {
-        const int n = d.loadElement(ObjectKind::Text);
-        TextElement& e = d.txt그리기[n];
-        e.Caption = caption;
-        e.FontName = font;
-        e.FontSize = size;
-        e.Tag = QString::number(size);
-        e.FontBold = bold;
-        e.ForeColor = colour;
-        e.Left = l, e.Top = t, e.Visible = true;
-        if (vertical)
-            MakeVerticalText(e);
-        else
-            autoSizeText(e);
-        d.growTable(ObjectKind::Text, n);
-        d.gTextBase[n] = {size, l, t};
-        d.appendToList(ObjectKind::Text, n);
+    auto text = [&](const QString& caption, const QString& font, double size, bool bold,
+                    ColourValue colour, double l, double t, bool vertical = false) {
+        TextObject e;
+        e.caption = vertical ? verticalCaption(caption) : caption;
+        e.vertical = vertical;
+        e.fontName = font;
+        e.fontSize = size;
+        e.bold = bold;
+        e.colour = colour;
+        e.left = l, e.top = t;
+        d.add(e);
     };
-    auto picture = [&](const QString& file, float l, float t, float w, float h) {
-        const int n = d.loadElement(ObjectKind::Picture);
-        PictureElement& p = d.img그리기[n];
+    auto picture = [&](const QString& file, double l, double t, double w, double h) {
+        PictureObject p;
+        p.path = file;
         p.picture = Picture::load(file);
-        p.Stretch = true;
-        p.Left = l, p.Top = t, p.Width = w, p.Height = h, p.Visible = true;
-        d.growTable(ObjectKind::Picture, n);
-        d.gImageBase[n] = {file, l, t, w, h};
-        d.appendToList(ObjectKind::Picture, n);
+        p.left = l, p.top = t, p.width = w, p.height = h;
+        d.add(p);
     };
     const QString pics = home + QStringLiteral("/이미지/");
     shape(ShapeRoundedRectangle, 1134, 1134, 9639, 14572, 4, RGBValue(200, 20, 20), 0, 0xFFFFFF);
@@ -285,17 +271,12 @@ QByteArray sampleSign(const QString& home) {
     picture(pics + "sale.gif", 7600, 11600, 2400, 2400);
     text(QStringLiteral("1인 2개 한정 · 재고 소진 시 마감"), QStringLiteral("굴림체"), 18, false, 0,
          1900, 14700);
-    {
-        const int n = d.loadElement(ObjectKind::Line);
-        LineElement& l = d.lin그리기[n];
-        l.BorderStyle = 1;
-        l.BorderColor = RGBValue(200, 20, 20);
-        l.BorderWidth = 2;
-        l.X1 = 1700, l.Y1 = 10900, l.X2 = 10200, l.Y2 = 10900, l.Visible = true;
-        d.growTable(ObjectKind::Line, n);
-        d.gLineBase[n] = {2, 1700, 10900, 10200, 10900};
-        d.appendToList(ObjectKind::Line, n);
-    }
+    LineObject line;
+    line.borderStyle = 1;
+    line.colour = RGBValue(200, 20, 20);
+    line.borderWidth = 2;
+    line.x1 = 1700, line.y1 = 10900, line.x2 = 10200, line.y2 = 10900;
+    d.add(line);
     shape(ShapeCircle, 1800, 11500, 2600, 2600, 2, RGBValue(200, 20, 20), 1,
           RGBValue(255, 255, 255));
     text(QStringLiteral("할인"), QStringLiteral("굴림"), 36, true, RGBValue(200, 20, 20), 2420,

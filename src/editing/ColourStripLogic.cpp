@@ -2,40 +2,10 @@
 
 #include "editing/Editor.h"
 
-#include <QImage>
-
 namespace zep {
 
-bool ApplyColorToSelection(Editor& editor, ColourSide side, ColourValue colour) {
-    const ObjectKind kind = kindFromName(editor.gSelName.trimmed());
-    const ElementRef e = editor.gSelObject;
-    if (kind == ObjectKind::None || e.kind != kind || !editor.doc.exists(e)) return false;
-    ColourValue* target = nullptr;
-    const bool fore = side == ColourSide::Fore;
-    switch (kind) {
-    case ObjectKind::Line:
-        if (fore) target = &editor.doc.lin그리기[e.index].BorderColor;
-        break;
-    case ObjectKind::Shape:
-        target = fore ? &editor.doc.shp그리기[e.index].BorderColor
-                      : &editor.doc.shp그리기[e.index].BackColor;
-        break;
-    case ObjectKind::Text:
-        if (fore) target = &editor.doc.txt그리기[e.index].ForeColor;
-        break;
-    default:
-        break;
-    }
-    colour &= 0xFFFFFF;
-    if (!target || *target == colour) return false;
-    *target = colour;
-    // Otherwise New or Exit would drop a recoloured sign without asking.
-    editor.doc.mv내용수정 = true;
-    return true;
-}
-
 ColourSide activeSide(const Editor& editor) {
-    return editor.mvColorMode == QLatin1String("FORE") ? ColourSide::Fore : ColourSide::Back;
+    return editor.colourMode;
 }
 
 ColourValue& swatchColour(Editor& editor, ColourSide side) {
@@ -43,15 +13,15 @@ ColourValue& swatchColour(Editor& editor, ColourSide side) {
 }
 
 void toggleEyedropper(Editor& editor) {
-    if (editor.mvEyedropper) {
-        editor.mvEyedropper = false;
+    if (editor.eyedropper) {
+        editor.eyedropper = false;
         editor.toolButtonClicked(ToolSelect);
         return;
     }
-    editor.mvEyedropper = true;
+    editor.eyedropper = true;
     editor.activeTool = ToolNone;
-    editor.mvMousePointer = PointerCustom;
-    editor.ApplyToolPointer(ToolNone); // texts and pictures take the pointer too
+    editor.pointer = PointerCustom;
+    editor.applyToolPointer(ToolNone); // texts and pictures take the pointer too
 }
 
 void takeColourSample(Editor& editor, ColourValue c) {
@@ -60,15 +30,19 @@ void takeColourSample(Editor& editor, ColourValue c) {
     ColourValue& swatch = swatchColour(editor, side);
     const bool swatchChanged = swatch != c;
     swatch = c;
-    if (ApplyColorToSelection(editor, side, c) || swatchChanged) editor.notifyPage();
+    if (editor.applyColour(side, c) || swatchChanged) editor.notifyPage();
 }
 
 ColourStripLogic::ColourStripLogic(Editor& editor) : ed_(editor) {
     rgb.barMoved = [this](int) { barMoved(); };
 }
 
+void ColourStripLogic::beginChange() {
+    ed_.beginColourSession();
+}
+
 void ColourStripLogic::apply(ColourSide side, ColourValue c) {
-    if (ApplyColorToSelection(ed_, side, c) && objectChanged) objectChanged();
+    if (ed_.applyColour(side, c) && objectChanged) objectChanged();
 }
 
 void ColourStripLogic::barMoved() {
@@ -89,11 +63,13 @@ void ColourStripLogic::showInBoxes(ColourValue c) {
 }
 
 void ColourStripLogic::swatchClicked(ColourSide side) {
-    ed_.mvColorMode = side == ColourSide::Fore ? QStringLiteral("FORE") : QStringLiteral("BACK");
+    beginChange();
+    ed_.colourMode = side;
     showInBoxes(swatchColour(ed_, side));
 }
 
 void ColourStripLogic::swap() {
+    beginChange();
     const ColourSide side = activeSide(ed_);
     const ColourSide other = side == ColourSide::Fore ? ColourSide::Back : ColourSide::Fore;
     const ColourValue saved = swatchColour(ed_, other);
@@ -104,6 +80,7 @@ void ColourStripLogic::swap() {
 }
 
 void ColourStripLogic::reset() {
+    beginChange();
     ed_.foreColour = 0;
     ed_.backColour = 0xFFFFFF;
     const QString v =
@@ -115,6 +92,7 @@ void ColourStripLogic::reset() {
 }
 
 void ColourStripLogic::dialogClosed(ColourSide side, bool accepted) {
+    beginChange();
     // The boxes follow the chosen colour, so the next bar move starts from it.
     if (accepted && activeSide(ed_) == side) showInBoxes(swatchColour(ed_, side));
     apply(side, swatchColour(ed_, side));

@@ -1,7 +1,8 @@
 #pragma once
 // The colour strip's rules without its widgets: the two swatches (kept in the
 // editor), the RGB boxes and bars that edit the active one, swap, reset, the
-// eyedropper toggle and the sampler, and how a colour reaches the selection.
+// eyedropper toggle and the sampler. The selection takes colours through
+// Editor::applyColour.
 #include "base/ColourValue.h"
 #include "editing/RgbControls.h"
 
@@ -11,17 +12,9 @@
 namespace zep {
 
 class Editor;
+enum class ColourSide;
 
-enum class ColourSide { Fore, Back };
-
-// The one way a colour reaches the selected object: a line's or shape's
-// border and a text's colour take the foreground; a shape's fill takes the
-// background. Text labels are transparent and pictures have no colour, so
-// the rest is left alone. Returns whether the object changed; a change marks
-// the document changed.
-bool ApplyColorToSelection(Editor& editor, ColourSide side, ColourValue colour);
-
-// The swatch the RGB controls edit (mvColorMode "FORE", else the background).
+// The swatch the RGB controls edit.
 ColourSide activeSide(const Editor& editor);
 ColourValue& swatchColour(Editor& editor, ColourSide side);
 
@@ -30,7 +23,8 @@ ColourValue& swatchColour(Editor& editor, ColourSide side);
 void toggleEyedropper(Editor& editor);
 
 // mf색상가져오기 with the colour already read from the screen: into the
-// active swatch and the selection.
+// active swatch and the selection. Samples taken within one colour session
+// (a press and its drag) are one step; the caller begins the session.
 void takeColourSample(Editor& editor, ColourValue c);
 
 class ColourStripLogic {
@@ -41,6 +35,11 @@ public:
     RgbControls rgb;
     // Runs after the selected object was recoloured (the page needs a repaint).
     std::function<void()> objectChanged;
+
+    // A new colour action starts (a bar is pressed or stepped, a box gets
+    // the focus, the palette is pressed): what follows until the next one is
+    // one undo step.
+    void beginChange();
 
     void swatchClicked(ColourSide side); // picForeColor / picBackColor click
     void swap();                         // img바꾸기

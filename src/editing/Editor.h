@@ -1,20 +1,27 @@
 #pragma once
-// The main window's logic without widgets: the one document, the selection,
-// the tools, the mouse and keyboard handlers and the zoom. Windows turn their
-// events into calls here and show the state; modal dialogs are reached
-// through the host.
-#include "editing/Selection.h"
-#include "model/Document.h"
+// The main window's logic without widgets: the one document, its undo
+// history, the selection, the tools, the zoom and the pointer and keyboard
+// handlers. Windows turn their events into calls here and show the state;
+// dialogs are reached through the host and return values, which the editor
+// turns into commands.
 #include "editing/ClipBuffer.h"
+#include "editing/Commands.h"
+#include "editing/DialogValues.h"
+#include "editing/Selection.h"
 #include "editing/ZepModule.h"
+#include "model/Document.h"
 
 #include <QPointF>
 #include <QString>
+#include <QUndoStack>
 #include <array>
+#include <memory>
+#include <optional>
 
 namespace zep {
 
 class Editor;
+class Gesture;
 
 enum class ContextMenu { Object, Picture, Background };
 
@@ -29,20 +36,20 @@ struct ContextMenuState {
 };
 
 // What the editor needs from the windows around it. Every call returns after
-// the modal window it opens has closed.
+// the modal window it opens has closed; dialogs return the values chosen, or
+// nothing when cancelled.
 class EditorHost {
 public:
     virtual ~EditorHost() = default;
-    // The text dialog on element index of txt그리기; on cancel of a new object
-    // (or an empty text) it unloads the element.
-    virtual void runTextDialog(Editor& editor, int index, bool isNew) = 0;
+    virtual std::optional<TextChoice> runTextDialog(Editor& editor, const TextChoice& start,
+                                                    bool isNew) = 0;
     // The picture chooser; returns the chosen file's full path or "" on cancel.
     virtual QString runPictureChooser(const QString& start) = 0;
-    virtual void runLineDialog(Editor&, int /*index*/) {}
-    virtual void runShapeDialog(Editor&, int /*index*/) {}
-    virtual void runPageSetup(Editor&) {}
-    // The size dialog on the selection.
-    virtual void runSizeDialog(Editor&) {}
+    virtual std::optional<LineLook> runLineDialog(Editor&, const LineLook&) { return {}; }
+    virtual std::optional<ShapeLook> runShapeDialog(Editor&, const ShapeLook&) { return {}; }
+    virtual std::optional<PageSetup> runPageSetup(Editor&, const PageSetup&) { return {}; }
+    // The size dialog on an object; returns the object resized.
+    virtual std::optional<ObjectData> runSizeDialog(Editor&, const ObjectData&) { return {}; }
     virtual void showContextMenu(Editor&, ContextMenu, const ContextMenuState&) {}
     virtual void showHelp() {}
     // A message in the program's voice (title, text), OK only.
@@ -53,10 +60,11 @@ public:
                                    const QString& name) = 0;
     virtual void setBusy(bool) {}
 
-    // Notifications for repainting.
-    virtual void pageChanged() {}   // objects, marks or background drawn anew
-    virtual void layoutChanged() {} // surface size, rulers, scroll area
-    virtual void statusChanged() {} // lbl좌표
+    // Notifications for repainting. damaged is in page twips at 100 %; a
+    // null rectangle means the whole page.
+    virtual void pageChanged(const QRectF& damaged = {}) { (void)damaged; }
+    virtual void layoutChanged() {} // zoom or paper: surface size, rulers
+    virtual void statusChanged() {} // the coordinate labels
     virtual void titleChanged() {}
     virtual void toolChanged() {}    // palette state, pointer
     virtual void zoomBoxChanged() {} // the zoom box's text was set by the program
@@ -92,165 +100,172 @@ enum Tool : int {
 };
 bool isCheckTool(int tool);
 
+// The outline of an object at zoom z as the selection shows it (a shape's
+// one pixel inside its right and bottom edges), with its grips when asked.
+SelectionMarks selectionMarksFor(const ObjectData& d, double z, bool withGrips);
+
+// Pointer shapes of the page.
+enum MousePointer : int { PointerArrow = 1, PointerCross = 2, PointerText = 3, PointerCustom = 99 };
+
 enum MouseButton : int { ButtonLeft = 1, ButtonRight = 2, ButtonMiddle = 4 };
 enum ShiftState : int { ShiftNone = 0, ShiftShift = 1, ShiftCtrl = 2, ShiftAlt = 4 };
 
-// Who receives a press: the page, a text or picture object, or a grip.
-struct PressTarget {
-    enum Kind { Page, Text, Picture, GripTarget } kind = Page;
-    int index = 0;
-    Grip grip = Grip::NWSE0;
-};
+// Key codes of keyPress (the program's own numbering).
+enum KeyCode : int { KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40, KeyF1 = 112 };
+
+enum class ColourSide { Fore, Back };
 
 class Editor {
 public:
     explicit Editor(EditorHost* host = nullptr);
+    ~Editor();
+    Editor(const Editor&) = delete;
+    Editor& operator=(const Editor&) = delete;
+
     void setHost(EditorHost* host) { host_ = host; }
     EditorHost* host() const { return host_; }
 
-    Document doc;
     ZepModule module;
 
-    // Selection.
-    ElementRef gSelObject;
-    QString gSelName;
-    int gSelIndex = 0;
-    SelectionMarks marks;
-    std::array<QString, 2> lbl좌표;
-
-    // Tools and pointer.
-    int activeTool = ToolSelect; // the check button that is down, 0 none
-    int mvMousePointer = PointerArrow;
-
-    // Mouse state.
-    bool mvDrawing = false;
-    float mvDrawStartX = 0, mvDrawStartY = 0;
-    bool mvDragging = false;
-    float mvGrabX = 0, mvGrabY = 0;
-    bool mvResizing = false;
-    Grip resizeGrip = Grip::NWSE0;
-
-    QString mvPictureName, mvPictureFolder;
-
-    // Colour state of the colour strip.
-    bool mvColorDrag = false;
-    QString mvColorMode = QStringLiteral("FORE");
-    bool mvEyedropper = false;
-    ColourValue foreColour = 0;        // picForeColor
-    ColourValue backColour = 0xFFFFFF; // picBackColor
-
-    bool pasteEnabled = false;
-    ClipBuffer clip;
+    // ------------------------------------------------------------ document
+    const Document& doc() const { return doc_; }
+    // Replaces the document (New, Open, tests) with an empty history; the
+    // result is the saved state. The selection and gestures end.
+    void replaceDocument(Document doc);
+    // The document's file; empty while untitled.
+    QString fileName;
     QString title = QStringLiteral("Zephyra1.2");
+
+    // ------------------------------------------------------------ history
+    QUndoStack& undoStack() { return undo_; }
+    const QUndoStack& undoStack() const { return undo_; }
+    // Changed exactly when the document differs from the last saved or
+    // opened state.
+    bool isModified() const { return !undo_.isClean(); }
+    void markSaved() { undo_.setClean(); }
+    // Marks the document changed with no step to undo (a recovered document).
+    void markUnsaved() { undo_.resetClean(); }
+    // Runs a command; the one way the document changes.
+    void push(QUndoCommand* command);
+    CommandTarget commandTarget();
+
+    // ------------------------------------------------------------ zoom
+    int zoom() const { return zoom_; }
+    double z() const { return zoom_ > 0 ? zoom_ / 100.0 : 1.0; }
+    void applyZoom(int zoom);
+    void setZoomTo75(); // as New and Open do
     QString zoomBoxText;
     bool pageVisible = true;
-
-    // Document-wide operations.
-    void ResetDocument();
-    void ApplyZoom(int zoom);
-    void setZoomTo75(); // as New and Open do
-
-    // Zoom box and buttons.
     void zoomBoxEdited(const QString& text);  // the change handler
     void zoomListChosen(const QString& text); // a list item was chosen
     void zoomButtonClicked(int button);       // 0 in, 1 out
     void setZoomBoxText(const QString& text); // program sets the text
 
-    // Selection routines.
-    void mf객체찾기(float X좌표, float Y좌표);
-    void mf객체선택(const QString& ActiveObjectName);
-    void HideSelectionMarks();
-    void Deselect();
-    void ShowSizeGrips(const QString& name);
+    // ------------------------------------------------------------ selection
+    ObjectId selection() const { return selected_; }
+    const Object* selectedObject() const;
+    void select(ObjectId id); // 0 deselects
+    void deselect() { select(0); }
+    // Selects the front-most object under an on-page point; keeps the
+    // selection when nothing is there.
+    void selectAt(QPointF onPage);
+    // The dotted outline and grips as the page shows them now (on-page twips
+    // at the zoom), including a gesture's outline.
+    SelectionMarks marks() const;
+    // The two status labels: position and size at 100 %.
+    std::array<QString, 2> statusText;
+    // The object a gesture is moving or resizing: the page leaves it out and
+    // shows the outline instead. 0 when none.
+    ObjectId hiddenObject() const;
+    // A line or shape being drawn (at 100 %), not yet in the document.
+    std::optional<ObjectData> beingDrawn() const;
 
-    // Tools.
+    // ------------------------------------------------------------ tools
+    int activeTool = ToolSelect; // the check button that is down, 0 none
+    int pointer = PointerArrow;  // the page's pointer shape
     void toolButtonClicked(int tool);
-    void ApplyToolPointer(int tool);
+    void applyToolPointer(int tool);
+    void pressToolSelect(); // the select tool goes down
 
-    // Page and object handlers (page twips at the zoom; object handlers take
-    // coordinates relative to the object).
-    void pagePress(float x, float y, int button, int shift);
-    void pageMove(float x, float y, int shift);
-    void pageRelease(float x, float y, int button);
-    void textPress(int k, float x, float y, int button, int shift);
-    void textMove(int k, float x, float y, int shift);
-    void textRelease(int k, float x, float y, int button);
-    void picturePress(int k, float x, float y, int button, int shift);
-    void pictureMove(int k, float x, float y, int shift);
-    void pictureRelease(int k, float x, float y, int button);
-    void pageDoubleClick();
-    void textDoubleClick(int k);
-    void pictureDoubleClick(int k);
-    // Returns whether the key did something (help, or the selection moved).
-    bool keyPress(int keyCode, int shift);
-
-    // Resize grips.
-    void BeginResize(Grip g);
-    void gripMove(Grip g, float x, float y); // relative to the grip's top-left
-    void EndResize();
-
-    // Routing of pointer events on the page surface: the grips lie above
-    // everything, text and picture objects take their own events, shapes and
-    // lines reach the page. A press captures its target until the release.
-    PressTarget targetAt(QPointF pt) const;
+    // ------------------------------------------------------------ pointer
+    // Pointer events on the page surface in on-page twips (pixels × 15 at
+    // the zoom). A press starts a gesture that lasts until its release.
     void pointerPress(QPointF pt, int button, int shift);
     void pointerMove(QPointF pt, int shift);
     void pointerRelease(QPointF pt, int button);
     void pointerDoubleClick(QPointF pt);
-    bool captured() const { return captured_; }
+    // Ends any gesture without changing the document (a context menu or
+    // dialog took the release).
+    void cancelGesture();
+    bool captured() const { return gesture_ != nullptr; }
+    // Returns whether the key did something (help, or the selection moved).
+    bool keyPress(int keyCode, int shift);
 
-    // The selection's list entry (1-based), 0 when nothing is selected.
-    int selectionListPosition() const;
-    // Deletes the selection (the delete command).
-    void mnu지우기_Click();
+    // ------------------------------------------------------------ commands
+    void deleteSelection(const QString& text = step::kDelete);
+    void copySelection();
+    void cutSelection();
+    void paste();
+    bool pasteEnabled() const { return !clip_.empty(); }
+    void bringForward();
+    void sendBackward();
+    void bringToFront();
+    void sendToBack();
+    // The object's dialog (text, line or shape) on the selection.
+    void editSelection();
+    void sizeSelection();          // Size조절
+    void restorePictureSize();     // 원래크기로...
+    void changePicture();          // 그림바꾸기
+    void changeBackground();       // 배경넣기 / 배경바꾸기
+    void clearBackground();        // 배경삭제
+    void setPageSetup(const PageSetup& page);
+    // Opens the page setup dialog and applies its answer as one step.
+    void pageSetupDialog();
 
-    // Creation helpers shared by tools, paste and tests.
-    int createText(float x, float y); // runs the text dialog; returns the index or -1
+    // ------------------------------------------------------------ colours
+    ColourValue foreColour = 0;        // picForeColor
+    ColourValue backColour = 0xFFFFFF; // picBackColor
+    ColourSide colourMode = ColourSide::Fore;
+    bool eyedropper = false;
+    bool colourDragging = false; // the eyedropper's button is held on the page
+    // The selection takes a colour on one side (a line's or shape's border
+    // and a text's colour take the foreground; a shape's fill the
+    // background). Returns whether the object changed. Calls within one
+    // colour session merge into one step.
+    bool applyColour(ColourSide side, ColourValue colour);
+    void beginColourSession() { ++colourSession_; }
 
-    // The line or shape being dragged out with a drawing tool: not in the
-    // object list until the release, so the page draws it on its own.
-    ElementRef beingDrawn() const;
+    // ------------------------------------------------------------ pictures
+    QString pictureName, pictureFolder; // the chooser's last choice
+    // The picture chooser, then the file loaded; null when cancelled or
+    // unreadable (the user is told, under title). path gets the file.
+    Picture choosePicture(const QString& start, const QString& title, QString* path);
 
-    // The current pointer shape name for the page (for the window).
-    int pagePointer() const { return mvMousePointer; }
-
-    void notifyPage();
-
-    // The picture chooser, then the file loaded into mvPictureName's picture;
-    // null when cancelled or unreadable (the user is told, under title).
-    Picture choosePicture(const QString& start, const QString& title);
-    // Splits mvPictureName into mvPictureFolder and the bare file name.
-    void rememberPictureFolder();
-    // Tells the user the object limit is reached.
+    void notifyPage(const QRectF& damaged = {});
     void refuseCreation();
 
 private:
     EditorHost* host_ = nullptr;
-    friend class ObjectCommands;
-    bool captured_ = false;
-    PressTarget capture_;
-    QPointF gripOrigin_;
+    Document doc_;
+    QUndoStack undo_;
+    ObjectId selected_ = 0;
+    int zoom_ = 0;
+    ClipBuffer clip_;
+    std::unique_ptr<Gesture> gesture_;
+    int colourSession_ = 0;
 
-    void drawLinePress(float x, float y);
-    void drawLineMove(float x, float y, int shift);
-    void drawLineRelease();
-    void drawShapePress(float x, float y);
-    void drawShapeMove(float x, float y);
-    void drawShapeRelease();
+    void objectChanged(ObjectId id);
+    void showSelectionStatus();
+    void createText(QPointF onPage);
     void insertPictureOrBackground(int tool);
-    void ensureFontNames();
-    void selectNew(ObjectKind kind, int index);
-    void setOutlineRect(float left, float top, float right, float bottom);
-    void openObjectMenu(bool isText, int k);
+    void openObjectMenu(ContextMenu menu);
     void openBackgroundMenu();
-    bool dragOutline(ObjectKind kind, float x, float y);
-    bool finishObjectMove(ObjectKind kind);
-    // Left and Top of a text, picture or shape, and its record at 100 %.
-    void moveTo(const ElementRef& e, float left, float top);
-    // A line's record from its end points at the zoom.
-    void storeLine(int k);
+    void restack(int to);
+    void pagePress(QPointF pt, int button);
+    void textDialogOn(ObjectId id);
+    void lineOrShapeDialogOn(ObjectId id);
+    ObjectId frontmostTextOrPicture(QPointF pt) const;
     void status();
-    void pressToolSelect();
 };
 
 } // namespace zep

@@ -1,6 +1,7 @@
 #include "editing/FileCommands.h"
 
 #include "editing/Editor.h"
+#include "model/Document.h"
 #include "model/Page.h"
 #include "model/ZepFile.h"
 
@@ -19,12 +20,20 @@ QString nameFromTitle(const QString& title) {
 }
 
 bool FileCommands::confirmDiscard(const QString& title) {
-    if (!ed_.doc.mv내용수정) return true;
+    if (!ed_.isModified()) return true;
     const int a = ed_.module.ask(title, QStringLiteral("내용을 저장하시겠습니까?"), IconQuestion,
                                  ButtonsYesNoCancel, DefaultFirst);
     if (a == AnswerCancel) return false;
-    if (a == AnswerYes) return SaveDocument() && !ed_.doc.mv내용수정;
+    if (a == AnswerYes) return SaveDocument() && !ed_.isModified();
     return true;
+}
+
+Document FileCommands::emptyA4() {
+    Document d;
+    PageSetup& p = d.page;
+    p.marginTop = p.marginBottom = p.marginLeft = p.marginRight = 737.1f;
+    ApplyPageSize(p, 210, 297);
+    return d;
 }
 
 bool FileCommands::NewDocument() {
@@ -33,16 +42,13 @@ bool FileCommands::NewDocument() {
     ed_.title = titleFor(kUntitled);
     host_.titleChanged();
     ed_.pageVisible = false;
-    ed_.ResetDocument();
-    Document& d = ed_.doc;
-    d.gMarginTop = d.gMarginBottom = d.gMarginLeft = d.gMarginRight = 737.1f;
-    d.gZoom = 100;
-    d.img배경 = Picture();
-    d.mvBackPicturePath.clear();
-    ApplyPageSize(d, 210, 297);
-    host_.runPageSetup(ed_);
+    ed_.fileName.clear();
+    Document d = emptyA4();
+    // The paper of a new page is part of making it, not a step to undo.
+    if (const auto page = host_.runPageSetup(ed_, d.page)) d.page = *page;
+    ed_.replaceDocument(std::move(d));
     ed_.activeTool = ToolSelect;
-    ed_.ApplyToolPointer(ToolSelect);
+    ed_.applyToolPointer(ToolSelect);
     ed_.setZoomTo75();
     ed_.pageVisible = true;
     ed_.notifyPage();
@@ -63,39 +69,26 @@ bool FileCommands::OpenDocument() {
 
 bool FileCommands::OpenPath(const QString& path) {
     BusyScope busy(&host_);
-    ed_.pageVisible = false;
-    ed_.ResetDocument();
     QString error;
     ReadReport report;
+    Document d;
     const bool ok = ReadDocument(
-        ed_.doc, ed_.module.gAppPath, path, &error, &report,
+        d, ed_.module.gAppPath, path, &error, &report,
         [this](const QString& c, double t, double n) { ed_.module.ShowProgress(c, t, n); });
     if (!ok) {
-        // An unreadable file leaves an empty, untitled page rather than a
-        // document bound to a file it could overwrite.
-        ed_.ResetDocument();
-        Document& d = ed_.doc;
-        d.gMarginTop = d.gMarginBottom = d.gMarginLeft = d.gMarginRight = 737.1f;
-        d.gZoom = 100;
-        ApplyPageSize(d, 210, 297);
-        ed_.title = titleFor(kUntitled);
-    } else {
-        ed_.doc.mvFileName = path;
-        ed_.title = titleFor(path);
-    }
-    ed_.activeTool = ToolSelect;
-    ed_.ApplyToolPointer(ToolSelect);
-    ed_.setZoomTo75();
-    ed_.doc.mv내용수정 = false;
-    ed_.pageVisible = true;
-    host_.layoutChanged();
-    ed_.notifyPage();
-    host_.titleChanged();
-    if (!ok) {
+        // What could not be read is not adopted: the page on screen stays.
         host_.showMessage(QStringLiteral("파일열기"), error);
         return false;
     }
+    // A damaged file opens untitled, so no Save can overwrite what is left of it.
+    const bool damaged = !report.losses.isEmpty();
+    adopt(std::move(d), damaged ? QString() : path);
     QStringList notes;
+    if (damaged)
+        notes << QStringLiteral("'%1' 파일이 손상되어 읽은 만큼만 열었습니다. 원래 파일을 덮어쓰지 "
+                                "않도록 제목없음으로 열었으니 다른 이름으로 저장하십시오:\n")
+                         .arg(QFileInfo(path).fileName()) +
+                     report.losses.join('\n');
     if (!report.missingPictures.isEmpty())
         notes << QStringLiteral("다음 그림 파일을 찾을 수 없습니다. 자리는 그대로 두었으니 파일을 "
                                 "되돌려 놓으면 다시 보입니다:\n") +
@@ -106,10 +99,40 @@ bool FileCommands::OpenPath(const QString& path) {
     return true;
 }
 
+bool FileCommands::OpenRecovered(const QString& dataFile, const QString& documentPath) {
+    BusyScope busy(&host_);
+    QString error;
+    ReadReport report;
+    Document d;
+    if (!ReadDocument(d, ed_.module.gAppPath, dataFile, &error, &report)) {
+        host_.showMessage(QStringLiteral("복구"), error);
+        return false;
+    }
+    adopt(std::move(d), documentPath);
+    // Not saved anywhere yet: the flag stays up until the user saves.
+    ed_.markUnsaved();
+    host_.titleChanged();
+    return true;
+}
+
+void FileCommands::adopt(Document doc, const QString& path) {
+    ed_.pageVisible = false;
+    ed_.replaceDocument(std::move(doc));
+    ed_.fileName = path;
+    ed_.title = titleFor(path.isEmpty() ? kUntitled : path);
+    ed_.activeTool = ToolSelect;
+    ed_.applyToolPointer(ToolSelect);
+    ed_.setZoomTo75();
+    ed_.pageVisible = true;
+    host_.layoutChanged();
+    ed_.notifyPage();
+    host_.titleChanged();
+}
+
 bool FileCommands::SaveDocument() {
     BusyScope busy(&host_);
-    if (nameFromTitle(ed_.title) == kUntitled) return SaveDocumentAs();
-    return write(ed_.doc.mvFileName);
+    if (nameFromTitle(ed_.title) == kUntitled || ed_.fileName.isEmpty()) return SaveDocumentAs();
+    return write(ed_.fileName);
 }
 
 bool FileCommands::SaveDocumentAs() {
@@ -119,7 +142,7 @@ bool FileCommands::SaveDocumentAs() {
     if (path.isEmpty()) return false;
     if (path.right(4).toUpper() != QStringLiteral(".ZEP")) path += QStringLiteral(".ZEP");
     if (!write(path)) return false;
-    ed_.doc.mvFileName = path;
+    ed_.fileName = path;
     ed_.title = titleFor(path);
     host_.titleChanged();
     return true;
@@ -128,10 +151,15 @@ bool FileCommands::SaveDocumentAs() {
 bool FileCommands::write(const QString& path) {
     QString error;
     const bool ok = WriteDocument(
-        ed_.doc, ed_.module.gAppPath, path, &error,
+        ed_.doc(), ed_.module.gAppPath, path, &error,
         [this](const QString& c, double t, double n) { ed_.module.ShowProgress(c, t, n); });
-    if (!ok) host_.showMessage(QStringLiteral("저장"), error);
-    return ok;
+    if (!ok) {
+        host_.showMessage(QStringLiteral("저장"), error);
+        return false;
+    }
+    ed_.markSaved();
+    host_.titleChanged();
+    return true;
 }
 
 } // namespace zep

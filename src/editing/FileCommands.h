@@ -1,10 +1,13 @@
 #pragma once
 // New, Open, Save and Save As on the editor's one document, with the
 // unsaved-changes prompts and the window title.
+#include "model/Document.h"
+
 #include <QString>
 
 namespace zep {
 
+class Document;
 class Editor;
 class EditorHost;
 
@@ -23,6 +26,9 @@ public:
     bool NewDocument();
     bool OpenDocument();
     bool OpenPath(const QString& path); // open without a dialog (command line)
+    // A copy kept by crash recovery, shown under the document's own name
+    // (untitled when it had none) and marked changed.
+    bool OpenRecovered(const QString& dataFile, const QString& documentPath);
     bool SaveDocument();
     bool SaveDocumentAs();
 
@@ -30,9 +36,13 @@ public:
     // A Yes whose save does not happen also stops, so nothing is lost.
     bool confirmDiscard(const QString& title);
 
+    // The page New starts from: A4 portrait with 13 mm margins.
+    static Document emptyA4();
+
 private:
     Editor& ed_;
     EditorHost& host_;
+    void adopt(Document doc, const QString& path);
     bool write(const QString& path);
 };
 

@@ -1,8 +1,6 @@
 #include "editing/LineShapeDialogLogic.h"
 
-#include "model/Document.h"
 #include "base/Numbers.h"
-#include "render/Zoom.h"
 
 namespace zep {
 
@@ -12,7 +10,7 @@ bool takesWidth(double w) {
     return w >= kMinBorderWidth && w <= kMaxBorderWidth;
 }
 
-int recordWidth(int stored) {
+int shownWidth(int stored) {
     return takesWidth(stored) ? stored : kMinBorderWidth;
 }
 
@@ -26,28 +24,22 @@ std::optional<int> typedBorderWidth(const QString& text) {
     return static_cast<int>(w);
 }
 
-LineLook lineLookFrom(const Document& doc, int index) {
+LineLook lineLookFrom(const LineObject& l) {
     LineLook look;
-    if (!doc.exists({ObjectKind::Line, index})) return look;
-    const LineElement& l = doc.lin그리기[index];
-    look.colour = l.BorderColor;
-    look.style = l.BorderStyle;
-    if (index < static_cast<int>(doc.gLineBase.size()))
-        look.width = recordWidth(doc.gLineBase[index].BorderWidth);
+    look.colour = l.colour;
+    look.style = l.borderStyle;
+    look.width = shownWidth(l.borderWidth);
     return look;
 }
 
-ShapeLook shapeLookFrom(const Document& doc, int index) {
+ShapeLook shapeLookFrom(const ShapeObject& s) {
     ShapeLook look;
-    if (!doc.exists({ObjectKind::Shape, index})) return look;
-    const ShapeElement& s = doc.shp그리기[index];
-    look.borderColour = s.BorderColor;
-    look.backColour = s.BackColor;
-    look.borderStyle = s.BorderStyle;
-    look.backStyle = s.BackStyle;
-    look.shape = s.Shape;
-    if (index < static_cast<int>(doc.gShapeBase.size()))
-        look.width = recordWidth(doc.gShapeBase[index].BorderWidth);
+    look.borderColour = s.borderColour;
+    look.backColour = s.backColour;
+    look.borderStyle = s.borderStyle;
+    look.backStyle = s.backStyle;
+    look.shape = s.shape;
+    look.width = shownWidth(s.borderWidth);
     return look;
 }
 
@@ -55,29 +47,21 @@ bool offersRoundedCorners(int shape) {
     return shape == ShapeRectangle || shape == ShapeRoundedRectangle;
 }
 
-void confirmLine(Document& doc, int index, const LineLook& look) {
-    if (!doc.exists({ObjectKind::Line, index})) return;
-    LineElement& l = doc.lin그리기[index];
-    l.BorderColor = look.colour;
-    l.BorderStyle = look.style;
-    l.BorderWidth = ScaledBorderWidth(doc.z(), look.width);
-    doc.growTable(ObjectKind::Line, index);
-    doc.gLineBase[index].BorderWidth = static_cast<std::int16_t>(look.width);
-    doc.mv내용수정 = true;
+LineObject applyLineLook(LineObject l, const LineLook& look) {
+    l.colour = look.colour;
+    l.borderStyle = look.style;
+    l.borderWidth = look.width;
+    return l;
 }
 
-void confirmShape(Document& doc, int index, const ShapeLook& look) {
-    if (!doc.exists({ObjectKind::Shape, index})) return;
-    ShapeElement& s = doc.shp그리기[index];
-    s.BorderColor = look.borderColour;
-    s.BackStyle = look.backStyle;
-    s.BackColor = look.backColour;
-    s.BorderStyle = look.borderStyle;
-    s.BorderWidth = ScaledBorderWidth(doc.z(), look.width);
-    s.Shape = look.shape;
-    doc.growTable(ObjectKind::Shape, index);
-    doc.gShapeBase[index].BorderWidth = static_cast<std::int16_t>(look.width);
-    doc.mv내용수정 = true;
+ShapeObject applyShapeLook(ShapeObject s, const ShapeLook& look) {
+    s.borderColour = look.borderColour;
+    s.backColour = look.backColour;
+    s.borderStyle = look.borderStyle;
+    s.backStyle = look.backStyle;
+    s.borderWidth = look.width;
+    s.shape = look.shape;
+    return s;
 }
 
 } // namespace zep

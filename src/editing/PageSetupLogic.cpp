@@ -1,10 +1,10 @@
 #include "editing/PageSetupLogic.h"
 
-#include "editing/Editor.h"
-#include "model/Page.h"
-#include "model/PaperSizes.h"
 #include "base/Numbers.h"
 #include "base/Units.h"
+#include "editing/ZepModule.h"
+#include "model/Page.h"
+#include "model/PaperSizes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,13 +44,13 @@ double numberAfter(const QString& text, QChar marker) {
 
 } // namespace
 
-PageSetupState openPageSetup(const Document& doc) {
+PageSetupState openPageSetup(const PageSetup& page) {
     PageSetupState s;
     s.entries = PaperSizeTable::listEntries();
-    const double w = doc.gPageWidth / kTwipsPerMm;
-    const double h = doc.gPageHeight / kTwipsPerMm;
-    const QString code = PaperSizeTable::recognise(w, h, doc.gLandscape);
-    chooseOrientation(s, doc.gLandscape ? 1 : 0);
+    const double w = page.width / kTwipsPerMm;
+    const double h = page.height / kTwipsPerMm;
+    const QString code = PaperSizeTable::recognise(w, h, page.landscape);
+    chooseOrientation(s, page.landscape ? 1 : 0);
     int found = -1;
     for (int i = 0; i < s.entries.size(); ++i)
         if (s.entries[i].left(2) == code) {
@@ -63,10 +63,10 @@ PageSetupState openPageSetup(const Document& doc) {
         s.size[0] = mmText(w, 2);
         s.size[1] = mmText(h, 2);
     }
-    s.margin[0] = mmText(doc.gMarginTop / kTwipsPerMm, 1);
-    s.margin[1] = mmText(doc.gMarginBottom / kTwipsPerMm, 1);
-    s.margin[2] = mmText(doc.gMarginLeft / kTwipsPerMm, 1);
-    s.margin[3] = mmText(doc.gMarginRight / kTwipsPerMm, 1);
+    s.margin[0] = mmText(page.marginTop / kTwipsPerMm, 1);
+    s.margin[1] = mmText(page.marginBottom / kTwipsPerMm, 1);
+    s.margin[2] = mmText(page.marginLeft / kTwipsPerMm, 1);
+    s.margin[3] = mmText(page.marginRight / kTwipsPerMm, 1);
     return s;
 }
 
@@ -111,23 +111,45 @@ bool pageSizeRefused(const PageSetupState& s) {
                           leadingNumber(s.size[1]) * kTwipsPerMm > kMaxPaperTwips);
 }
 
-bool confirmPageSetup(const PageSetupState& s, Editor& editor) {
-    if (pageSizeRefused(s)) {
-        editor.module.ask(kPageSetupTitle, kCannotEditSize, IconNone, ButtonsOKCancel,
-                          DefaultFirst);
-        return false;
-    }
-    Document& d = editor.doc;
-    d.gMarginTop = static_cast<float>(leadingNumber(s.margin[0]) * kTwipsPerMm);
-    d.gMarginBottom = static_cast<float>(leadingNumber(s.margin[1]) * kTwipsPerMm);
-    d.gMarginLeft = static_cast<float>(leadingNumber(s.margin[2]) * kTwipsPerMm);
-    d.gMarginRight = static_cast<float>(leadingNumber(s.margin[3]) * kTwipsPerMm);
-    // Single precision, as the page-size routine takes them.
-    ApplyPageSize(d, static_cast<float>(leadingNumber(s.size[0])),
+namespace {
+
+// The page the state describes.
+PageSetup pageOf(const PageSetupState& s, PageSetup page) {
+    page.marginTop = static_cast<float>(leadingNumber(s.margin[0]) * kTwipsPerMm);
+    page.marginBottom = static_cast<float>(leadingNumber(s.margin[1]) * kTwipsPerMm);
+    page.marginLeft = static_cast<float>(leadingNumber(s.margin[2]) * kTwipsPerMm);
+    page.marginRight = static_cast<float>(leadingNumber(s.margin[3]) * kTwipsPerMm);
+    // Single precision, as the file keeps the paper.
+    ApplyPageSize(page, static_cast<float>(leadingNumber(s.size[0])),
                   static_cast<float>(leadingNumber(s.size[1])));
-    if (s.orientation == 1) d.gLandscape = true;
-    if (d.gZoom > 0) editor.ApplyZoom(d.gZoom);
-    return true;
+    if (s.orientation == 1) page.landscape = true;
+    return page;
+}
+
+} // namespace
+
+QString pageSetupRefusal(const PageSetupState& s) {
+    const double w = leadingNumber(s.size[0]), h = leadingNumber(s.size[1]);
+    // Written as "not at least" so a NaN is refused too.
+    if (!(w >= kMinPaperMm && h >= kMinPaperMm)) return kPaperTooSmall;
+    const PageSetup page = pageOf(s, {});
+    if (!(page.marginLeft + page.marginRight < page.width &&
+          page.marginTop + page.marginBottom < page.height))
+        return kNoPrintableArea;
+    return {};
+}
+
+std::optional<PageSetup> confirmPageSetup(const PageSetupState& s, const PageSetup& current,
+                                          ZepModule& module) {
+    if (pageSizeRefused(s)) {
+        module.ask(kPageSetupTitle, kCannotEditSize, IconNone, ButtonsOKCancel, DefaultFirst);
+        return std::nullopt;
+    }
+    if (const QString why = pageSetupRefusal(s); !why.isEmpty()) {
+        module.ask(kPageSetupTitle, why, IconExclamation, ButtonsOK, DefaultFirst);
+        return std::nullopt;
+    }
+    return pageOf(s, current);
 }
 
 } // namespace zep

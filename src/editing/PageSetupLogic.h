@@ -2,14 +2,16 @@
 // The rules of the page setup dialog frm용지설정 without widgets: what its
 // controls show when it opens, the list, orientation and leave rules, and OK.
 // The dialog keeps a PageSetupState and shows it.
+#include "model/Document.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 namespace zep {
 
-class Document;
-class Editor;
+struct ZepModule;
 
 struct PageSetupState {
     QStringList entries;           // cbo종류: the six entries of PaperSizeTable
@@ -30,8 +32,8 @@ QString plainNumber(double v);
 QString mmText(double v, int decimals);
 
 // First activation: the list, the recognised paper, the orientation, and the
-// size and margin boxes from the document's page.
-PageSetupState openPageSetup(const Document& doc);
+// size and margin boxes from the page.
+PageSetupState openPageSetup(const PageSetup& page);
 
 // The list rule: selects entry (an index of entries; out of range selects
 // nothing) and fills or enables the size boxes.
@@ -45,13 +47,21 @@ QString leaveBoxText(const QString& text);
 // Step 5.1: a custom size with a side over 32767 twips cannot be edited.
 bool pageSizeRefused(const PageSetupState& s);
 
-// OK. A refused size shows "편집할 수 없는 용지Size입니다." (OK and Cancel) and
-// returns false with nothing changed. Otherwise stores the margins, applies
-// the size, the orientation and the zoom (when gZoom > 0), and returns true.
-bool confirmPageSetup(const PageSetupState& s, Editor& editor);
+// A side under 10 mm, or margins that meet or cross, leave nothing to print on.
+inline constexpr double kMinPaperMm = 10;
+// The reason the state's page cannot be used, "" when it can.
+QString pageSetupRefusal(const PageSetupState& s);
+
+// OK. A refused size shows "편집할 수 없는 용지Size입니다." (OK and Cancel), an
+// unusable page its reason (OK), and nothing is returned. Otherwise the page
+// with the state's size, orientation and margins; the rest of current stays.
+std::optional<PageSetup> confirmPageSetup(const PageSetupState& s, const PageSetup& current,
+                                          ZepModule& module);
 
 inline const QString kPageSetupTitle = QStringLiteral("용지설정");
 inline const QString kCannotEditSize = QStringLiteral("편집할 수 없는 용지Size입니다.");
+inline const QString kPaperTooSmall = QStringLiteral("용지 크기는 10mm 이상이어야 합니다.");
+inline const QString kNoPrintableArea = QStringLiteral("여백이 너무 커서 인쇄할 곳이 없습니다.");
 inline constexpr double kMaxPaperTwips = 32767;
 
 } // namespace zep

@@ -1,6 +1,6 @@
 #include "editing/PictureChooserLogic.h"
 
-#include "editing/TextDialogLogic.h"
+#include "model/TextLayout.h"
 
 #include <QDir>
 #include <QFile>

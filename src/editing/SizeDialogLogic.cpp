@@ -1,8 +1,8 @@
 #include "editing/SizeDialogLogic.h"
 
-#include "model/ZepFile.h"
 #include "base/Numbers.h"
 #include "base/Units.h"
+#include "model/ZepFile.h"
 
 #include <cmath>
 
@@ -23,16 +23,25 @@ bool takesSize(double twips) {
     return std::isfinite(twips) && twips >= kMinSizeTwips && twips <= kMaxSizeTwips;
 }
 
-double zoomOf(const Document& doc) {
-    return doc.gZoom > 0 ? doc.z() : 1.0;
+// New end points on one axis: the end with the smaller coordinate stays.
+void resizeAxis(double& a, double& b, double extent) {
+    if (b < a)
+        a = editValue(b + extent);
+    else if (b > a)
+        b = editValue(a + extent);
 }
 
-// New end points on one axis: the end with the smaller coordinate stays.
-void resizeAxis(float& a, float& b, double extent) {
-    if (b < a)
-        a = static_cast<float>(b + extent);
-    else if (b > a)
-        b = static_cast<float>(a + extent);
+// A line's length as the dialog measures it: along x, or along y when it is
+// vertical (not shown as 0).
+double lineLength(const LineObject& l) {
+    const double dx = std::fabs(l.x2 - l.x1);
+    return dx != 0 ? dx : std::fabs(l.y2 - l.y1);
+}
+
+// The new extent of a box side: the row's value when it was changed and is
+// taken, else the old one exactly.
+double newExtent(double row, double old) {
+    return takesSize(row) && row != old ? editValue(row) : old;
 }
 
 } // namespace
@@ -87,34 +96,21 @@ void SizeForm::write(int i, double twips, const QString& text) {
     rows[i].text = text;
 }
 
-void SizeForm::open(const Document& doc, const ElementRef& e) {
-    object = e;
+void SizeForm::open(const ObjectData& object) {
     rows = {};
-    const double z = zoomOf(doc);
     auto show = [this](int i, double base) {
         rows[i].base = base;
         rows[i].enabled = true;
         write(i, base, sizeText(base, UnitCentimetre) + QStringLiteral("cm"));
     };
-    if (!doc.exists(e)) return;
-    switch (e.kind) {
-    case ObjectKind::Line: {
-        const LineElement& l = doc.lin그리기[e.index];
-        // A vertical line is measured along y, not shown as 0.
-        const double dx = std::fabs(l.X2 - l.X1);
-        show(0, (dx != 0 ? dx : std::fabs(l.Y2 - l.Y1)) / z);
-        break;
-    }
-    case ObjectKind::Picture:
-    case ObjectKind::Shape: {
-        const bool picture = e.kind == ObjectKind::Picture;
-        show(0, (picture ? doc.img그리기[e.index].Width : doc.shp그리기[e.index].Width) / z);
-        show(1, (picture ? doc.img그리기[e.index].Height : doc.shp그리기[e.index].Height) / z);
-        break;
-    }
-    case ObjectKind::Text:
-    case ObjectKind::None:
-        break;
+    if (const auto* l = std::get_if<LineObject>(&object)) {
+        show(0, lineLength(*l));
+    } else if (const auto* p = std::get_if<PictureObject>(&object)) {
+        show(0, p->width);
+        show(1, p->height);
+    } else if (const auto* s = std::get_if<ShapeObject>(&object)) {
+        show(0, s->width);
+        show(1, s->height);
     }
 }
 
@@ -152,58 +148,26 @@ void SizeForm::textChanged(int i, const QString& text) {
     rows[0].armed = rows[1].armed = true;
 }
 
-void SizeForm::apply(Document& doc) const {
-    if (!doc.exists(object)) return;
-    const double z = zoomOf(doc);
-    const int k = object.index;
-    switch (object.kind) {
-    case ObjectKind::Line: {
+ObjectData SizeForm::apply(const ObjectData& object) const {
+    ObjectData out = object;
+    if (auto* l = std::get_if<LineObject>(&out)) {
         const double L = rowTwips(0);
-        LineElement& l = doc.lin그리기[k];
-        const double dx = std::fabs(l.X2 - l.X1), dy = std::fabs(l.Y2 - l.Y1);
-        const double along = dx != 0 ? dx : dy;
-        if (takesSize(L) && along != 0) {
+        const double along = lineLength(*l);
+        if (takesSize(L) && along != 0 && L != along) {
             // Both axes scale alike, so a slanted line keeps its direction.
-            const double s = z * L / along;
-            resizeAxis(l.X1, l.X2, dx * s);
-            resizeAxis(l.Y1, l.Y2, dy * s);
+            const double s = L / along;
+            const double dx = std::fabs(l->x2 - l->x1), dy = std::fabs(l->y2 - l->y1);
+            resizeAxis(l->x1, l->x2, dx * s);
+            resizeAxis(l->y1, l->y2, dy * s);
         }
-        doc.growTable(ObjectKind::Line, k);
-        LineBase& b = doc.gLineBase[k];
-        b.X1 = static_cast<float>(l.X1 / z);
-        b.Y1 = static_cast<float>(l.Y1 / z);
-        b.X2 = static_cast<float>(l.X2 / z);
-        b.Y2 = static_cast<float>(l.Y2 / z);
-        break;
+    } else if (auto* p = std::get_if<PictureObject>(&out)) {
+        p->width = newExtent(rowTwips(0), p->width);
+        p->height = newExtent(rowTwips(1), p->height);
+    } else if (auto* s = std::get_if<ShapeObject>(&out)) {
+        s->width = newExtent(rowTwips(0), s->width);
+        s->height = newExtent(rowTwips(1), s->height);
     }
-    case ObjectKind::Picture:
-    case ObjectKind::Shape: {
-        const double w = rowTwips(0), h = rowTwips(1);
-        float *width, *height, *baseWidth, *baseHeight;
-        if (object.kind == ObjectKind::Picture) {
-            doc.growTable(ObjectKind::Picture, k);
-            width = &doc.img그리기[k].Width;
-            height = &doc.img그리기[k].Height;
-            baseWidth = &doc.gImageBase[k].Width;
-            baseHeight = &doc.gImageBase[k].Height;
-        } else {
-            doc.growTable(ObjectKind::Shape, k);
-            width = &doc.shp그리기[k].Width;
-            height = &doc.shp그리기[k].Height;
-            baseWidth = &doc.gShapeBase[k].Width;
-            baseHeight = &doc.gShapeBase[k].Height;
-        }
-        if (takesSize(w)) *width = static_cast<float>(z * w);
-        if (takesSize(h)) *height = static_cast<float>(z * h);
-        *baseWidth = static_cast<float>(*width / z);
-        *baseHeight = static_cast<float>(*height / z);
-        break;
-    }
-    case ObjectKind::Text:
-    case ObjectKind::None:
-        break;
-    }
-    doc.mv내용수정 = true;
+    return out;
 }
 
 } // namespace zep

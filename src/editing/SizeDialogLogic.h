@@ -1,7 +1,7 @@
 #pragma once
 // The rules of the size dialog without its widgets: the six units, the two
-// value rows with their ratio lock, and what OK does to the element.
-#include "model/Document.h"
+// value rows with their ratio lock, and what OK makes of the object.
+#include "model/Objects.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,7 +29,7 @@ QString sizeText(double twips, int unit);
 // The leading number of a value box in twips (0 when there is none).
 double textTwips(const QString& text, int unit);
 
-// Sizes OK applies, in twips at 100 %; others leave the element as it was.
+// Sizes OK applies, in twips at 100 %; others leave the object as it was.
 inline constexpr double kMinSizeTwips = 1;
 inline constexpr double kMaxSizeTwips = 1e6; // far beyond any paper
 
@@ -49,12 +49,12 @@ public:
         QString exactText;
     };
 
-    ElementRef object;
     std::array<Row, 2> rows;
     bool locked = false; // chk비율제한
 
-    // The first activation: texts in centimetres from the element at 100 %.
-    void open(const Document& doc, const ElementRef& e);
+    // The first activation: texts in centimetres from the object at 100 %.
+    // A text has no size to set: both rows stay disabled.
+    void open(const ObjectData& object);
     // The unit list of row i chose a position.
     void unitChosen(int i, int unit);
     // Row i got the focus.
@@ -66,8 +66,10 @@ public:
     // A row's value in twips at 100 % in its selected unit.
     double rowTwips(int i) const;
 
-    // OK: sizes the element and its record together and sets the dirty flag.
-    void apply(Document& doc) const;
+    // OK: the object resized. A row left as opened keeps the object's exact
+    // value; a refused size keeps that extent; a slanted line keeps its
+    // direction and the end with the smaller coordinate on each axis.
+    ObjectData apply(const ObjectData& object) const;
 
 private:
     void write(int i, double twips, const QString& text);

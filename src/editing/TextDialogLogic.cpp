@@ -1,10 +1,9 @@
 #include "editing/TextDialogLogic.h"
 
-#include "editing/Editor.h"
-#include "model/TextLayout.h"
 #include "base/Fonts.h"
 #include "base/Numbers.h"
 #include "editing/ZepModule.h"
+#include "model/TextLayout.h"
 
 #include <cmath>
 
@@ -50,24 +49,6 @@ ColourValue previewBackground(ColourValue fore) {
     return RGBValue(255 - b.red, 255 - b.green, 255 - b.blue);
 }
 
-QString textSizeTag(double size) {
-    return QString::number(size, 'g', 15);
-}
-
-double zoomedTextSize(double z, double size) {
-    const double s = fix(z * size);
-    return s == 0 ? 1 : s;
-}
-
-QString trimBlanks(const QString& s) {
-    qsizetype b = 0, e = s.size();
-    while (b < e && s[b] == ' ')
-        ++b;
-    while (e > b && s[e - 1] == ' ')
-        --e;
-    return s.mid(b, e - b);
-}
-
 void fillFontNames(ZepModule& module) {
     if (!module.gFontNames.isEmpty()) return;
     const QStringList names = installedFontNames();
@@ -78,52 +59,30 @@ void fillFontNames(ZepModule& module) {
     }
 }
 
-TextChoice textChoiceFrom(const TextElement& t) {
+TextChoice textChoiceFrom(const TextObject& t) {
     TextChoice c;
-    c.vertical = !t.AutoSize;
-    c.text = t.AutoSize ? t.Caption : joinVerticalCaption(t.Caption);
-    c.fontName = t.FontName;
-    c.size = leadingNumber(t.Tag);
-    c.bold = t.FontBold;
-    c.underline = t.FontUnderline;
-    c.italic = t.FontItalic;
-    c.colour = t.ForeColor;
+    c.vertical = t.vertical;
+    c.text = t.vertical ? joinVerticalCaption(t.caption) : t.caption;
+    c.fontName = t.fontName;
+    c.size = t.fontSize;
+    c.bold = t.bold;
+    c.underline = t.underline;
+    c.italic = t.italic;
+    c.colour = t.colour;
     return c;
 }
 
-void confirmText(Editor& editor, int index, bool isNew, const TextChoice& c) {
-    Document& doc = editor.doc;
+TextObject applyTextChoice(TextObject t, const TextChoice& c) {
     const QString text = trimBlanks(c.text);
-    if (text.isEmpty()) {
-        // A new element is not in the object list yet and is always the last.
-        if (isNew)
-            doc.unloadLast(ObjectKind::Text);
-        else
-            editor.mnu지우기_Click();
-    } else if (index >= 1 && index <= doc.count(ObjectKind::Text)) {
-        TextElement& t = doc.txt그리기[index];
-        t.Visible = false;
-        t.WordWrap = false;
-        t.AutoSize = true;
-        t.ForeColor = c.colour;
-        t.FontName = c.fontName;
-        t.Tag = textSizeTag(c.size);
-        t.FontSize = zoomedTextSize(doc.z(), c.size);
-        t.FontBold = c.bold;
-        t.FontUnderline = c.underline;
-        t.FontItalic = c.italic;
-        t.Caption = text;
-        if (c.vertical)
-            MakeVerticalText(t);
-        else
-            autoSizeText(t);
-        t.Visible = true;
-    }
-    doc.mv내용수정 = true;
-}
-
-void cancelText(Editor& editor, bool isNew) {
-    if (isNew) editor.doc.unloadLast(ObjectKind::Text);
+    t.vertical = c.vertical;
+    t.caption = c.vertical ? verticalCaption(text) : text;
+    t.fontName = c.fontName;
+    t.fontSize = c.size;
+    t.bold = c.bold;
+    t.underline = c.underline;
+    t.italic = c.italic;
+    t.colour = c.colour;
+    return t;
 }
 
 } // namespace zep

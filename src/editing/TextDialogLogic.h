@@ -1,7 +1,9 @@
 #pragma once
 // The rules of the text dialog without its widgets: what the size box offers,
-// how the preview is coloured and what OK and Cancel do to the element.
+// how the preview is coloured, and how a text and the dialog's values map
+// onto each other.
 #include "base/ColourValue.h"
+#include "editing/DialogValues.h"
 #include "model/Objects.h"
 
 #include <QString>
@@ -10,7 +12,6 @@
 
 namespace zep {
 
-class Editor;
 struct ZepModule;
 
 // The sizes of the size box, smallest first.
@@ -28,38 +29,17 @@ std::optional<double> typedTextSize(const QString& text);
 // other colour is shown on white.
 ColourValue previewBackground(ColourValue fore);
 
-// The size at 100 % as kept in Tag ("72", "9.75").
-QString textSizeTag(double size);
-
-// The on-page font size of a size at zoom factor z, never 0.
-double zoomedTextSize(double z, double size);
-
-// Blanks (spaces) off both ends; other white space stays.
-QString trimBlanks(const QString& s);
-
 // Fills gFontNames with the installed names unless it has them, with the
 // progress strip running meanwhile.
 void fillFontNames(ZepModule& module);
 
-// What the dialog edits, as its controls hold it.
-struct TextChoice {
-    QString text; // one line
-    QString fontName;
-    double size = 0; // points at 100 %
-    bool bold = false, underline = false, italic = false;
-    bool vertical = false;
-    ColourValue colour = 0;
-};
+// The dialog's starting values for a text (before the size box snaps the
+// size to one of its entries); a vertical text shows its caption on one line.
+TextChoice textChoiceFrom(const TextObject& t);
 
-// The dialog's starting state for an element (before the size box snaps the
-// size to one of its entries).
-TextChoice textChoiceFrom(const TextElement& t);
-
-// OK: an empty text unloads a new element or deletes the one being edited;
-// otherwise the choice is applied to element index. Sets the dirty flag.
-void confirmText(Editor& editor, int index, bool isNew, const TextChoice& c);
-
-// Cancel: a new element is unloaded; nothing else changes.
-void cancelText(Editor& editor, bool isNew);
+// The text as OK leaves it: the caption trimmed of blanks (one character
+// per line when vertical), the font at exactly the size chosen. The position
+// stays. An empty caption is the caller's to handle.
+TextObject applyTextChoice(TextObject t, const TextChoice& c);
 
 } // namespace zep

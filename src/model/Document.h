@@ -1,6 +1,6 @@
 #pragma once
-// One printed page: paper, background, and the four control arrays of
-// objects with their side tables and the object list in stacking order.
+// One printed page: its paper, its background and one list of objects in
+// stacking order (the first is back-most). Nothing here knows the zoom.
 #include "model/Objects.h"
 
 #include <QRectF>
@@ -8,87 +8,61 @@
 
 namespace zep {
 
-// An element of one of the control arrays; kind None means no element.
-struct ElementRef {
-    ObjectKind kind = ObjectKind::None;
-    int index = 0;
-    bool isNone() const { return kind == ObjectKind::None; }
-    bool operator==(const ElementRef&) const = default;
+// The paper in twips. The file holds these in single precision, so they are
+// kept as floats; margins are whole twips once read.
+struct PageSetup {
+    float width = 0, height = 0;
+    float marginLeft = 0, marginTop = 0, marginRight = 0, marginBottom = 0;
+    bool landscape = false;
+
+    QRectF marginBox() const; // the printable area, at 100 %
+    bool operator==(const PageSetup&) const = default;
+};
+
+struct Background {
+    QString path; // full path; empty for none
+    Picture picture;
+    bool isEmpty() const { return path.isEmpty() && picture.isNull(); }
+    bool operator==(const Background& o) const { return path == o.path; }
 };
 
 class Document {
 public:
-    Document();
+    PageSetup page;
+    Background background;
 
-    // Control arrays; element 0 of each is the hidden template.
-    std::vector<TextElement> txt그리기;
-    std::vector<PictureElement> img그리기;
-    std::vector<ShapeElement> shp그리기;
-    std::vector<LineElement> lin그리기;
+    const std::vector<Object>& objects() const { return objects_; }
+    int count() const { return static_cast<int>(objects_.size()); }
+    bool isEmpty() const { return objects_.empty(); }
 
-    // Stacking order; entry 0 exists and is never used, entry 1 is back-most.
-    std::vector<ObjectRef> mvObjects;
-    int mvObjectCount() const { return static_cast<int>(mvObjects.size()) - 1; }
+    // Stacking position (0 = back-most), -1 when there is no such object.
+    int indexOf(ObjectId id) const;
+    const Object* find(ObjectId id) const;
+    Object* find(ObjectId id);
+    const Object& at(int index) const { return objects_[static_cast<size_t>(index)]; }
 
-    // Zoom-independent data, indexed by element index (entry 0 unused).
-    std::vector<ShapeBase> gShapeBase;
-    std::vector<ImageBase> gImageBase;
-    std::vector<LineBase> gLineBase;
-    std::vector<TextBase> gTextBase;
+    // An id no object of this document has had.
+    ObjectId newId() { return nextId_++; }
+    // A new object in front of all others; returns its id.
+    ObjectId add(ObjectData data);
+    // Puts an object (with the id it had) at a stacking position, clamped.
+    void insert(int index, Object object);
+    // Removes an object and hands it back (id 0 when there was none).
+    Object take(ObjectId id);
+    // Moves an object to a stacking position, clamped.
+    void restack(ObjectId id, int index);
+    // Replaces an object's data, keeping its id and position.
+    void replace(ObjectId id, ObjectData data);
 
-    // Paper, unscaled twips.
-    float gPageWidth = 0, gPageHeight = 0;
-    float gMarginLeft = 0, gMarginTop = 0, gMarginRight = 0, gMarginBottom = 0;
-    bool gLandscape = false;
-
-    // Current zoom in percent; on-page values are z = gZoom / 100 times the tables.
-    int gZoom = 0;
-    double z() const { return gZoom / 100.0; }
-
-    Picture img배경;
-    QString mvBackPicturePath;
-
-    bool mv내용수정 = false;
-    QString mvFileName;
-
-    // The document half of a reset: list, tables, elements, background, zoom, dirty flag.
+    // Empty list, no background, the page as set up by PageSetup{}.
     void clear();
 
-    // Live elements of a kind (the array's size less the template).
+    // Per kind, how many objects the list holds.
     int count(ObjectKind kind) const;
 
-    // Whether one more object of that kind fits the 16-bit limits.
-    bool canCreate(ObjectKind kind) const;
-
-    // Creation: a new element n copied from the template (hidden); -1 when the
-    // limits are reached, in which case nothing changes.
-    int loadElement(ObjectKind kind);
-    // Grows the kind's side table to cover index n, keeping its entries.
-    void growTable(ObjectKind kind, int n);
-    // Appends (kind, n) to the object list, the new front-most entry.
-    void appendToList(ObjectKind kind, int n);
-    // Unloads the last element of a kind that is not (yet) in the list.
-    void unloadLast(ObjectKind kind);
-
-    // Deletes element index of a kind: later elements, their records and list
-    // entries shift down so indices stay dense.
-    void removeElement(ObjectKind kind, int index);
-
-    // The list entry (1-based) naming an element, 0 when none.
-    int listPosition(ObjectKind kind, int index) const;
-    ElementRef elementOf(int listEntry) const;
-
-    bool exists(const ElementRef& e) const;
-
-    // An element's Visible flag; false for an element that does not exist.
-    bool isVisible(const ElementRef& e) const;
-    void setVisible(const ElementRef& e, bool visible);
-
-    // On-page bounds of an element (for lines, the box of the end points).
-    QRectF bounds(const ElementRef& e) const;
-
-    // Paper size, margin box, background in on-page twips at the current zoom.
-    QRectF marginBox() const;
+private:
+    std::vector<Object> objects_;
+    ObjectId nextId_ = 1;
 };
 
 } // namespace zep

@@ -1,28 +1,27 @@
 #pragma once
-// The four object kinds. Each element keeps its on-page values (already
-// multiplied by the zoom); the side-table records keep the same values at
-// 100 %, which the zoom rebuilds the elements from.
+// The four kinds of object on a page, each a plain style struct. Geometry is
+// held once, in twips at 100 %, exactly as set or read; the zoom belongs to
+// the view.
 #include "base/ColourValue.h"
 #include "model/Picture.h"
 
 #include <QString>
 #include <cstdint>
+#include <variant>
 
 namespace zep {
 
-enum class ObjectKind { None, Text, Picture, Shape, Line };
+// Stable for the life of a document; never reused, never written to files.
+using ObjectId = std::uint64_t;
 
-// The kind names used in the object list, the selection and the file.
+enum class ObjectKind { Text, Picture, Shape, Line };
+
+// The kind names of the file's blocks.
 inline const QString kTextName = QStringLiteral("txt그리기");
 inline const QString kPictureName = QStringLiteral("img그리기");
 inline const QString kShapeName = QStringLiteral("shp그리기");
 inline const QString kLineName = QStringLiteral("lin그리기");
-
-ObjectKind kindFromName(const QString& name); // exact match; None otherwise
 QString kindName(ObjectKind kind);
-
-// Pointer codes of mvMousePointer.
-enum MousePointer : int { PointerArrow = 1, PointerCross = 2, PointerText = 3, PointerCustom = 99 };
 
 // Shape codes.
 enum ShapeCode : int {
@@ -34,72 +33,74 @@ enum ShapeCode : int {
     ShapeRoundedSquare = 5
 };
 
-struct TextElement {
-    QString Caption = QStringLiteral("문자");
-    QString FontName = QStringLiteral("굴림체");
-    double FontSize = 9.75; // points on the page (z * base size, not rounded)
-    bool FontBold = false;
-    bool FontItalic = false;
-    bool FontUnderline = false;
-    ColourValue ForeColor = 0;
-    bool AutoSize = true; // false: vertical writing
-    bool WordWrap = false;
-    float Left = 0, Top = 0, Width = 0, Height = 0;
-    QString Tag; // the font size at 100 %, as decimal text
-    bool Visible = false;
-    int MousePointer = PointerArrow;
+// Border styles: 0 none, 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot,
+// 6 inside solid.
+
+struct TextObject {
+    // What is drawn, one row per line. A vertical text holds one character
+    // per line (see verticalCaption), as the file does.
+    QString caption = QStringLiteral("문자");
+    QString fontName = QStringLiteral("굴림체");
+    double fontSize = 9.75; // points
+    bool bold = false, italic = false, underline = false;
+    ColourValue colour = 0;
+    bool vertical = false; // AutoSize=False in the file
+    double left = 0, top = 0;
+    bool operator==(const TextObject&) const = default;
 };
 
-struct PictureElement {
+struct PictureObject {
+    QString path; // full path; empty for none
     Picture picture;
-    bool Stretch = false;
-    float Left = 0, Top = 0, Width = 0, Height = 0;
-    bool Visible = false;
-    int MousePointer = PointerArrow;
+    double left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const PictureObject& o) const {
+        return path == o.path && left == o.left && top == o.top && width == o.width &&
+               height == o.height;
+    }
 };
 
-struct ShapeElement {
-    int Shape = ShapeRectangle;
-    int BorderStyle =
-        1; // 0 none, 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot, 6 inside solid
-    ColourValue BorderColor = 0;
-    int BorderWidth = 1; // pixels at the current zoom
-    int BackStyle = 0;   // 0 transparent, 1 opaque
-    ColourValue BackColor = 0xFFFFFF;
-    float Left = 0, Top = 0, Width = 0, Height = 0;
-    bool Visible = false;
+struct ShapeObject {
+    int shape = ShapeRectangle;
+    int borderStyle = 1;
+    ColourValue borderColour = 0;
+    int borderWidth = 1; // pixels at 100 %
+    int backStyle = 0;   // 0 transparent, 1 opaque
+    ColourValue backColour = 0xFFFFFF;
+    double left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const ShapeObject&) const = default;
 };
 
-struct LineElement {
-    int BorderStyle = 1;
-    ColourValue BorderColor = 0;
-    int BorderWidth = 1;
-    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-    bool Visible = false;
+struct LineObject {
+    int borderStyle = 1;
+    ColourValue colour = 0;
+    int borderWidth = 1; // pixels at 100 %
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool operator==(const LineObject&) const = default;
 };
 
-// Side-table records (twips at 100 %).
-struct ShapeBase {
-    std::int16_t BorderWidth = 0;
-    float Left = 0, Top = 0, Width = 0, Height = 0;
-};
-struct ImageBase {
-    QString PicturePath;
-    float Left = 0, Top = 0, Width = 0, Height = 0;
-};
-struct LineBase {
-    std::int16_t BorderWidth = 0;
-    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-};
-struct TextBase {
-    float FontSize = 0;
-    float Left = 0, Top = 0;
+using ObjectData = std::variant<TextObject, PictureObject, ShapeObject, LineObject>;
+
+struct Object {
+    ObjectId id = 0;
+    ObjectData data;
+
+    ObjectKind kind() const { return static_cast<ObjectKind>(data.index()); }
+    template <typename T> T* as() { return std::get_if<T>(&data); }
+    template <typename T> const T* as() const { return std::get_if<T>(&data); }
 };
 
-struct ObjectRef {
-    QString Name;
-    std::int16_t Index = 0;
-    bool operator==(const ObjectRef&) const = default;
-};
+inline ObjectKind kindOf(const ObjectData& d) {
+    return static_cast<ObjectKind>(d.index());
+}
+
+// Moves an object by (dx, dy) twips at 100 %.
+void translate(ObjectData& d, double dx, double dy);
+
+// The top-left corner (a line's first end point).
+QPointF origin(const ObjectData& d);
+
+// A value computed by an edit, cut to a millionth of a twip so sums of
+// decimal steps (ten moves of 56.7) stay the decimal they mean.
+double editValue(double v);
 
 } // namespace zep

@@ -4,7 +4,11 @@
 #include "base/Units.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
+#include <QMutex>
+#include <QMutexLocker>
+#include <cmath>
 
 namespace zep {
 
@@ -21,30 +25,80 @@ const QPaintDevice* metricsDevice() {
     return &img;
 }
 
+// The characters of a vertical caption: line breaks skipped, a surrogate pair
+// kept together.
+QStringList verticalCharacters(const QString& s) {
+    QStringList chars;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] == QLatin1Char('\r') || s[i] == QLatin1Char('\n')) continue;
+        if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
+            chars << s.mid(i, 2);
+            ++i;
+        } else {
+            chars << QString(s[i]);
+        }
+    }
+    return chars;
+}
+
+QSizeF measureVertical(const QString& caption, const QFont& font) {
+    double w = 0, h = 0;
+    for (const QString& c : verticalCharacters(caption)) {
+        const QSizeF cs = measureCaption(c, font);
+        h += cs.height();
+        w = std::max(w, cs.width());
+    }
+    return QSizeF(w, h);
+}
+
+struct BoxKey {
+    QString caption, fontName;
+    double pointSize;
+    bool bold, italic, underline, vertical;
+    bool operator==(const BoxKey&) const = default;
+};
+
+size_t qHash(const BoxKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.caption, k.fontName, k.pointSize, k.bold, k.italic, k.underline,
+                      k.vertical);
+}
+
+// Measuring is slow next to a look-up, and a page of many texts is measured
+// on every paint and hit test. Dropped whole when full: a zoom change makes a
+// new set of keys anyway.
+constexpr qsizetype kMaxCachedBoxes = 50000;
+
+QMutex boxMutex;
+QHash<BoxKey, QSizeF>& boxCache() {
+    static QHash<BoxKey, QSizeF> cache;
+    return cache;
+}
+
+} // namespace
+
 QString trimBlanks(const QString& s) {
-    int b = 0, e = s.size();
-    while (b < e && s[b] == ' ')
+    qsizetype b = 0, e = s.size();
+    while (b < e && s[b] == QLatin1Char(' '))
         ++b;
-    while (e > b && s[e - 1] == ' ')
+    while (e > b && s[e - 1] == QLatin1Char(' '))
         --e;
     return s.mid(b, e - b);
 }
-} // namespace
 
-QFont elementFont(const TextElement& t) {
-    return documentFont(t.FontName, t.FontSize, t.FontBold, t.FontItalic, t.FontUnderline);
+QFont textFont(const TextObject& t, double pointSize) {
+    return documentFont(t.fontName, pointSize, t.bold, t.italic, t.underline);
 }
 
 QStringList captionLines(const QString& caption) {
     QStringList out;
     QString cur;
-    for (int i = 0; i < caption.size(); ++i) {
+    for (qsizetype i = 0; i < caption.size(); ++i) {
         const QChar c = caption[i];
-        if (c == '\r') {
+        if (c == QLatin1Char('\r')) {
             out << cur;
             cur.clear();
-            if (i + 1 < caption.size() && caption[i + 1] == '\n') ++i;
-        } else if (c == '\n') {
+            if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('\n')) ++i;
+        } else if (c == QLatin1Char('\n')) {
             out << cur;
             cur.clear();
         } else {
@@ -65,51 +119,40 @@ QSizeF measureCaption(const QString& caption, const QFont& font) {
     return QSizeF(std::ceil(w) * kTwipsPerPixel, std::ceil(h) * kTwipsPerPixel);
 }
 
-void autoSizeText(TextElement& t) {
-    if (!t.AutoSize) return;
-    const QSizeF s = measureCaption(t.Caption, elementFont(t));
-    t.Width = static_cast<float>(s.width());
-    t.Height = static_cast<float>(s.height());
+QSizeF textBoxSize(const TextObject& t, double z) {
+    const double size = z * t.fontSize;
+    BoxKey key{t.caption, t.fontName, size, t.bold, t.italic, t.underline, t.vertical};
+    {
+        const QMutexLocker lock(&boxMutex);
+        const auto it = boxCache().constFind(key);
+        if (it != boxCache().cend()) return *it;
+    }
+    const QFont font = textFont(t, size);
+    const QSizeF box =
+        t.vertical ? measureVertical(t.caption, font) : measureCaption(t.caption, font);
+    const QMutexLocker lock(&boxMutex);
+    QHash<BoxKey, QSizeF>& cache = boxCache();
+    if (cache.size() >= kMaxCachedBoxes) cache.clear();
+    cache.insert(std::move(key), box);
+    return box;
 }
 
-void MakeVerticalText(TextElement& t) {
-    const QString s = trimBlanks(t.Caption);
-    const QFont font = elementFont(t);
-    QStringList chars;
-    for (int i = 0; i < s.size(); ++i) {
-        if (s[i] == '\r' || s[i] == '\n') continue;
-        if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
-            chars << s.mid(i, 2);
-            ++i;
-        } else {
-            chars << QString(s[i]);
-        }
-    }
-    double w = 0, h = 0;
-    for (const QString& c : chars) {
-        const QSizeF cs = measureCaption(c, font);
-        h += cs.height();
-        w = std::max(w, cs.width());
-    }
-    t.WordWrap = true;
-    t.AutoSize = false;
-    t.Width = static_cast<float>(w);
-    t.Height = static_cast<float>(h);
-    t.Caption = chars.join(QStringLiteral("\r\n"));
+QString verticalCaption(const QString& text) {
+    return verticalCharacters(trimBlanks(text)).join(QStringLiteral("\r\n"));
 }
 
 QString joinVerticalCaption(const QString& caption) {
     // Everything before each CR stays; the CR up to and including the next LF goes.
     QString out;
-    int i = 0;
+    qsizetype i = 0;
     while (i < caption.size()) {
-        const int cr = caption.indexOf('\r', i);
+        const qsizetype cr = caption.indexOf(QLatin1Char('\r'), i);
         if (cr < 0) {
             out += caption.mid(i);
             break;
         }
         out += caption.mid(i, cr - i);
-        const int lf = caption.indexOf('\n', cr);
+        const qsizetype lf = caption.indexOf(QLatin1Char('\n'), cr);
         if (lf < 0) break;
         i = lf + 1;
     }

@@ -1,30 +1,38 @@
 #pragma once
+// Text measuring. A text's box is not stored: it follows from its caption and
+// font, measured at 96 dpi whatever the screen, so it is the same on every
+// machine and in every output.
 #include "model/Objects.h"
 
 #include <QFont>
 #include <QSizeF>
+#include <QStringList>
 
 namespace zep {
 
-// The label's font as set on the element.
-QFont elementFont(const TextElement& t);
+// The text's font at a size in points.
+QFont textFont(const TextObject& t, double pointSize);
 
-// Size in twips that an auto-sizing label takes for a caption in a font
-// (one row per line of the caption).
+// Size in twips a caption takes in a font: one row per line, each dimension
+// rounded up to whole pixels.
 QSizeF measureCaption(const QString& caption, const QFont& font);
 
-// While AutoSize is on the label's width and height follow its caption and
-// font; call after changing either.
-void autoSizeText(TextElement& t);
+// The box a text takes on a page shown at zoom factor z (twips at that zoom):
+// measured with the font at z times its size, as the page shows it. Results
+// are remembered per caption and font, so repeated calls are cheap.
+QSizeF textBoxSize(const TextObject& t, double z = 1.0);
 
-// Vertical writing: one character per line, as wide as the widest character
-// and as tall as the sum of their heights. Line breaks in the text are dropped.
-void MakeVerticalText(TextElement& t);
+// Vertical writing: blanks trimmed from both ends, line breaks dropped, one
+// character (or surrogate pair) per CR LF separated line.
+QString verticalCaption(const QString& text);
 
-// The caption of a vertical text joined back into one line (line breaks out).
+// The caption of a vertical text joined back into one line.
 QString joinVerticalCaption(const QString& caption);
 
 // Lines of a caption split at CR LF (a lone CR or LF also breaks).
 QStringList captionLines(const QString& caption);
+
+// Blanks (spaces) off both ends; other white space stays.
+QString trimBlanks(const QString& s);
 
 } // namespace zep

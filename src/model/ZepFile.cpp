@@ -1,19 +1,21 @@
 #include "model/ZepFile.h"
 
+#include "base/Numbers.h"
+#include "base/SafeSave.h"
+#include "base/Units.h"
 #include "model/Cp949.h"
 #include "model/Page.h"
 #include "model/TextLayout.h"
-#include "base/Numbers.h"
-#include "base/Units.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <sys/stat.h>
 
 namespace zep {
 
@@ -38,15 +40,6 @@ QString formatNumber(double v, int digits) {
     QString s = QString::fromLatin1(buf, r.ptr - buf);
     s.replace(QLatin1Char('e'), QLatin1Char('E'));
     return s;
-}
-
-QString trimBlanks(const QString& s) {
-    qsizetype b = 0, e = s.size();
-    while (b < e && s[b] == QLatin1Char(' '))
-        ++b;
-    while (e > b && s[e - 1] == QLatin1Char(' '))
-        --e;
-    return s.mid(b, e - b);
 }
 
 QString boolText(bool b) {
@@ -80,19 +73,15 @@ QString normalisedAppPath(const QString& appPath) {
 
 class Writer {
 public:
-    Writer(const Document& doc, const QString& appPath) : doc_(doc), appPath_(appPath) {
-        // A fresh document has no zoom yet; its values are then the 100 % ones.
-        z_ = doc.gZoom > 0 ? doc.z() : 1.0;
-    }
+    Writer(const Document& doc, const QString& appPath) : doc_(doc), appPath_(appPath) {}
 
     QString text(const ProgressFn& progress) {
         pageBlock();
-        const int count = doc_.mvObjectCount();
+        const int count = doc_.count();
         if (progress) progress(kSaveCaption, count + 1, 1);
-        for (int k = 1; k <= count; ++k) {
-            const ObjectRef& ref = doc_.mvObjects[k];
-            objectBlock(ref);
-            if (progress) progress(kSaveCaption, count + 1, k + 1);
+        for (int k = 0; k < count; ++k) {
+            objectBlock(doc_.at(k).data);
+            if (progress) progress(kSaveCaption, count + 1, k + 2);
         }
         return out_;
     }
@@ -109,91 +98,74 @@ private:
         out_ += v;
         out_ += kCrLf;
     }
-    void keyScaled(const char* k, double onPage) { key(k, formatDouble(onPage / z_)); }
+    void keyValue(const char* k, double v) { key(k, formatShortest(v)); }
     void keyInt(const char* k, qint64 v) { key(k, QString::number(v)); }
 
     void pageBlock() {
+        const PageSetup& pg = doc_.page;
         line(QStringLiteral("BEGIN picLayer"));
-        key("Picture", relativePicturePath(doc_.mvBackPicturePath, appPath_));
-        key("MarginTop", formatSingle(doc_.gMarginTop));
-        key("MarginBottom", formatSingle(doc_.gMarginBottom));
-        key("MarginLeft", formatSingle(doc_.gMarginLeft));
-        key("MarginRight", formatSingle(doc_.gMarginRight));
-        key("Width", formatSingle(doc_.gPageWidth));
-        key("Height", formatSingle(doc_.gPageHeight));
-        key("Landscape", boolText(doc_.gLandscape));
+        key("Picture", relativePicturePath(doc_.background.path, appPath_));
+        key("MarginTop", formatSingle(pg.marginTop));
+        key("MarginBottom", formatSingle(pg.marginBottom));
+        key("MarginLeft", formatSingle(pg.marginLeft));
+        key("MarginRight", formatSingle(pg.marginRight));
+        key("Width", formatSingle(pg.width));
+        key("Height", formatSingle(pg.height));
+        key("Landscape", boolText(pg.landscape));
         line(QStringLiteral("END"));
     }
 
-    template <typename T> static const T& record(const std::vector<T>& table, int n) {
-        static const T empty{};
-        return n >= 0 && static_cast<size_t>(n) < table.size() ? table[n] : empty;
+    void begin(ObjectKind kind) {
+        int& n = numbers_[static_cast<size_t>(kind)];
+        line(QStringLiteral("BEGIN ") + kindName(kind) + QLatin1Char('(') + QString::number(++n) +
+             QLatin1Char(')'));
     }
 
-    void objectBlock(const ObjectRef& ref) {
-        const ObjectKind kind = kindFromName(ref.Name);
-        const int n = ref.Index;
-        if (!doc_.exists(ElementRef{kind, n})) return;
-        line(QStringLiteral("BEGIN ") + ref.Name + QLatin1Char('(') + QString::number(n) +
-             QLatin1Char(')'));
-        switch (kind) {
-        case ObjectKind::Text: {
-            const TextElement& t = doc_.txt그리기[n];
-            key("Text", normaliseBreaks(t.Caption));
-            key("FontName", t.FontName);
-            keyScaled("FontSize", t.FontSize);
-            key("FontBold", boolText(t.FontBold));
-            key("FontUnderline", boolText(t.FontUnderline));
-            key("FontItalic", boolText(t.FontItalic));
-            keyInt("ForeColor", t.ForeColor);
-            key("AutoSize", boolText(t.AutoSize));
-            keyScaled("Left", t.Left);
-            keyScaled("Top", t.Top);
-            break;
-        }
-        case ObjectKind::Picture: {
-            const PictureElement& p = doc_.img그리기[n];
-            key("Picture", relativePicturePath(record(doc_.gImageBase, n).PicturePath, appPath_));
-            keyScaled("Left", p.Left);
-            keyScaled("Top", p.Top);
-            keyScaled("Width", p.Width);
-            keyScaled("Height", p.Height);
-            break;
-        }
-        case ObjectKind::Shape: {
-            const ShapeElement& s = doc_.shp그리기[n];
-            keyInt("BorderStyle", s.BorderStyle);
-            keyInt("BorderColor", s.BorderColor);
-            keyInt("BorderWidth", record(doc_.gShapeBase, n).BorderWidth);
-            keyInt("BackStyle", s.BackStyle);
-            keyInt("BackColor", s.BackColor);
-            keyScaled("Left", s.Left);
-            keyScaled("Top", s.Top);
-            keyScaled("Width", s.Width);
-            keyScaled("Height", s.Height);
-            keyInt("Shape", s.Shape);
-            break;
-        }
-        case ObjectKind::Line: {
-            const LineElement& l = doc_.lin그리기[n];
-            keyInt("BorderStyle", l.BorderStyle);
-            keyInt("BorderColor", l.BorderColor);
-            keyInt("BorderWidth", record(doc_.gLineBase, n).BorderWidth);
-            keyScaled("X1", l.X1);
-            keyScaled("Y1", l.Y1);
-            keyScaled("X2", l.X2);
-            keyScaled("Y2", l.Y2);
-            break;
-        }
-        case ObjectKind::None:
-            break;
+    void objectBlock(const ObjectData& data) {
+        begin(kindOf(data));
+        if (const auto* t = std::get_if<TextObject>(&data)) {
+            key("Text", normaliseBreaks(t->caption));
+            key("FontName", t->fontName);
+            keyValue("FontSize", t->fontSize);
+            key("FontBold", boolText(t->bold));
+            key("FontUnderline", boolText(t->underline));
+            key("FontItalic", boolText(t->italic));
+            keyInt("ForeColor", t->colour);
+            key("AutoSize", boolText(!t->vertical));
+            keyValue("Left", t->left);
+            keyValue("Top", t->top);
+        } else if (const auto* p = std::get_if<PictureObject>(&data)) {
+            key("Picture", relativePicturePath(p->path, appPath_));
+            keyValue("Left", p->left);
+            keyValue("Top", p->top);
+            keyValue("Width", p->width);
+            keyValue("Height", p->height);
+        } else if (const auto* s = std::get_if<ShapeObject>(&data)) {
+            keyInt("BorderStyle", s->borderStyle);
+            keyInt("BorderColor", s->borderColour);
+            keyInt("BorderWidth", s->borderWidth);
+            keyInt("BackStyle", s->backStyle);
+            keyInt("BackColor", s->backColour);
+            keyValue("Left", s->left);
+            keyValue("Top", s->top);
+            keyValue("Width", s->width);
+            keyValue("Height", s->height);
+            keyInt("Shape", s->shape);
+        } else if (const auto* l = std::get_if<LineObject>(&data)) {
+            keyInt("BorderStyle", l->borderStyle);
+            keyInt("BorderColor", l->colour);
+            keyInt("BorderWidth", l->borderWidth);
+            keyValue("X1", l->x1);
+            keyValue("Y1", l->y1);
+            keyValue("X2", l->x2);
+            keyValue("Y2", l->y2);
         }
         line(QStringLiteral("END"));
     }
 
     const Document& doc_;
     QString appPath_;
-    double z_ = 1.0;
+    std::array<int, std::variant_size_v<ObjectData>> numbers_{};
     QString out_;
 };
 
@@ -217,16 +189,22 @@ template <typename T> void setInteger(T& var, double v) {
         var = static_cast<T>(r);
 }
 
-void setSingle(float& var, double v) {
+// Beyond FLT_MAX but below the halfway point to the next power of two a
+// value still rounds to FLT_MAX as a float (a float written in the 15-digit
+// form); from there on it is beyond the range the file's program read.
+constexpr double kOverflow = 3.4028235677973366e+38;
+
+// Geometry variables of the reader: taken as parsed; a value beyond float
+// range leaves them as they are.
+void setValue(double& var, double v) {
+    if (std::fabs(v) < kOverflow) var = v;
+}
+
+// A page value read into a geometry variable, as the single it is kept in.
+float toSingle(double v) {
     constexpr double kMax = std::numeric_limits<float>::max();
-    // Beyond FLT_MAX but below the halfway point to the next power of two a
-    // double still rounds to FLT_MAX (a float written in the 15-digit form).
-    constexpr double kOverflow = 3.4028235677973366e+38;
-    const double a = std::fabs(v);
-    if (a <= kMax)
-        var = static_cast<float>(v);
-    else if (a < kOverflow)
-        var = static_cast<float>(std::copysign(kMax, v));
+    return std::fabs(v) <= kMax ? static_cast<float>(v)
+                                : static_cast<float>(std::copysign(kMax, v));
 }
 
 class Reader {
@@ -246,6 +224,7 @@ public:
             if (end < 0) end = s.size();
             qsizetype len = end - start;
             if (end > start && s[end - 1] == QLatin1Char('\r')) --len;
+            line_ = k + 1;
             handleLine(s.mid(start, len));
             start = next;
             ++k;
@@ -256,10 +235,16 @@ public:
             }
         }
         if (progress) progress(kOpenCaption, total, total);
-        if (skipped_ > 0)
-            warn(QStringLiteral("개체가 %1개를 넘어 나머지 %2개는 열지 않았습니다.")
-                     .arg(kMaxObjects)
-                     .arg(skipped_));
+        if (!blockName_.isEmpty())
+            lose(QStringLiteral("%1번째 줄: '%2' 블록이 끝나기 전에 파일이 끝났습니다.")
+                     .arg(blockLine_)
+                     .arg(blockName_));
+    }
+
+    bool sawPage() const { return sawPage_; }
+
+    void lose(const QString& what) {
+        if (report_) report_->losses << what;
     }
 
     void warn(const QString& w) {
@@ -273,7 +258,13 @@ private:
             QString rest = line.mid(5);
             const qsizetype paren = rest.indexOf(QLatin1Char('('));
             if (paren >= 0) rest.truncate(paren);
+            if (!blockName_.isEmpty())
+                lose(QStringLiteral("%1번째 줄: '%2' 블록이 끝나지 않은 채 다음 블록이 "
+                                    "시작되어 읽지 않았습니다.")
+                         .arg(blockLine_)
+                         .arg(blockName_));
             blockName_ = trimBlanks(rest);
+            blockLine_ = line_;
             inText_ = false;
         } else if (head == QLatin1String("END")) {
             finishBlock();
@@ -307,13 +298,13 @@ private:
         else if (key == QLatin1String("MARGINRIGHT"))
             setInteger(marginRight_, number());
         else if (key == QLatin1String("LEFT"))
-            setSingle(left_, number());
+            setValue(left_, number());
         else if (key == QLatin1String("TOP"))
-            setSingle(top_, number());
+            setValue(top_, number());
         else if (key == QLatin1String("WIDTH"))
-            setSingle(width_, number());
+            setValue(width_, number());
         else if (key == QLatin1String("HEIGHT"))
-            setSingle(height_, number());
+            setValue(height_, number());
         else if (key == QLatin1String("TEXT")) {
             inText_ = true;
             text_ = trimBlanks(value);
@@ -343,18 +334,20 @@ private:
         else if (key == QLatin1String("SHAPE"))
             setInteger(shape_, number());
         else if (key == QLatin1String("X1"))
-            setSingle(x1_, number());
+            setValue(x1_, number());
         else if (key == QLatin1String("Y1"))
-            setSingle(y1_, number());
+            setValue(y1_, number());
         else if (key == QLatin1String("X2"))
-            setSingle(x2_, number());
+            setValue(x2_, number());
         else if (key == QLatin1String("Y2"))
-            setSingle(y2_, number());
+            setValue(y2_, number());
     }
 
     void finishBlock() {
-        if (blockName_ == QLatin1String("picLayer"))
+        if (blockName_ == QLatin1String("picLayer")) {
+            sawPage_ = true;
             pageBlock();
+        }
         else if (blockName_ == kPictureName)
             pictureBlock();
         else if (blockName_ == kTextName)
@@ -383,133 +376,110 @@ private:
         return Picture::placeholder(path);
     }
 
-    int newElement(ObjectKind kind) {
-        if (skipped_ > 0) {
-            ++skipped_;
-            return -1;
-        }
-        const int n = doc_.loadElement(kind);
-        if (n < 0) ++skipped_;
-        return n;
-    }
-
     void pageBlock() {
-        doc_.gMarginTop = marginTop_;
-        doc_.gMarginBottom = marginBottom_;
-        doc_.gMarginLeft = marginLeft_;
-        doc_.gMarginRight = marginRight_;
-        doc_.mvBackPicturePath = resolvePicturePath(picturePath_, appPath_);
-        doc_.img배경 =
-            doc_.mvBackPicturePath.isEmpty() ? Picture() : loadPicture(doc_.mvBackPicturePath);
-        ApplyPageSize(doc_, width_ / kTwipsPerMm, height_ / kTwipsPerMm);
-        doc_.gLandscape = landscape_;
+        PageSetup& pg = doc_.page;
+        pg.marginTop = marginTop_;
+        pg.marginBottom = marginBottom_;
+        pg.marginLeft = marginLeft_;
+        pg.marginRight = marginRight_;
+        doc_.background.path = resolvePicturePath(picturePath_, appPath_);
+        doc_.background.picture =
+            doc_.background.path.isEmpty() ? Picture() : loadPicture(doc_.background.path);
+        ApplyPageSize(pg, toSingle(width_) / kTwipsPerMm, toSingle(height_) / kTwipsPerMm);
+        pg.landscape = landscape_;
+        // No paper is that large; such a side is a damaged value, cut to fit.
+        for (float* side : {&pg.width, &pg.height}) {
+            if (std::fabs(*side) > kMaxPageTwips) {
+                lose(QStringLiteral("%1번째 줄: 용지 크기 %2이(가) 너무 커서 %3으로 줄였습니다.")
+                         .arg(blockLine_)
+                         .arg(formatSingle(*side))
+                         .arg(kMaxPageTwips));
+                *side = static_cast<float>(std::copysign(kMaxPageTwips, *side));
+            }
+        }
     }
 
     void pictureBlock() {
         const QString path = resolvePicturePath(picturePath_, appPath_);
         if (path.isEmpty()) warn(QStringLiteral("파일 이름이 없는 그림이 있습니다."));
-        const int n = newElement(ObjectKind::Picture);
-        if (n < 0) return;
-        PictureElement& e = doc_.img그리기[n];
-        e.picture = loadPicture(path);
-        e.Stretch = false;
-        e.Left = left_;
-        e.Top = top_;
-        e.Width = width_;
-        e.Height = height_;
-        e.Stretch = true;
-        e.Visible = true;
-        e.MousePointer = PointerArrow;
-        doc_.growTable(ObjectKind::Picture, n);
-        doc_.gImageBase[n] = ImageBase{path, left_, top_, width_, height_};
-        doc_.appendToList(ObjectKind::Picture, n);
+        PictureObject p;
+        p.path = path;
+        p.picture = loadPicture(path);
+        p.left = left_;
+        p.top = top_;
+        p.width = width_;
+        p.height = height_;
+        doc_.add(std::move(p));
     }
 
     void textBlock() {
-        const int n = newElement(ObjectKind::Text);
-        if (n < 0) return;
-        TextElement& t = doc_.txt그리기[n];
-        t.Caption = text_;
-        if (t.Caption.size() > kMaxCaption) {
-            t.Caption.truncate(kMaxCaption);
-            if (t.Caption.back().isHighSurrogate()) t.Caption.chop(1);
+        ++texts_;
+        TextObject t;
+        t.caption = text_;
+        if (t.caption.size() > kMaxCaption) {
+            t.caption.truncate(kMaxCaption);
+            if (t.caption.back().isHighSurrogate()) t.caption.chop(1);
             warn(QStringLiteral("글자 개체 %1의 내용이 너무 길어 %2자까지만 열었습니다.")
-                     .arg(n)
-                     .arg(t.Caption.size()));
+                     .arg(texts_)
+                     .arg(t.caption.size()));
         }
-        t.ForeColor = colour_;
-        t.Left = left_;
-        t.Top = top_;
-        t.WordWrap = false;
-        t.AutoSize = autoSize_;
-        t.FontName = fontName_;
-        t.FontSize = fontSize_;
-        t.Tag = QString::number(fontSize_);
-        t.FontBold = bold_;
-        t.FontUnderline = underline_;
-        t.FontItalic = italic_;
-        if (t.AutoSize)
-            autoSizeText(t);
-        else
-            MakeVerticalText(t);
-        t.Visible = true;
-        doc_.growTable(ObjectKind::Text, n);
-        doc_.gTextBase[n] = TextBase{static_cast<float>(fontSize_), left_, top_};
-        doc_.appendToList(ObjectKind::Text, n);
+        t.colour = colour_;
+        t.left = left_;
+        t.top = top_;
+        t.vertical = !autoSize_;
+        if (t.vertical) t.caption = verticalCaption(t.caption);
+        t.fontName = fontName_;
+        t.fontSize = fontSize_;
+        t.bold = bold_;
+        t.underline = underline_;
+        t.italic = italic_;
+        doc_.add(std::move(t));
     }
 
     void lineBlock() {
-        const int n = newElement(ObjectKind::Line);
-        if (n < 0) return;
-        LineElement& l = doc_.lin그리기[n];
-        l.BorderStyle = borderStyle_;
-        l.BorderColor = colour_;
-        l.BorderWidth = borderWidth_;
-        l.X1 = x1_;
-        l.Y1 = y1_;
-        l.X2 = x2_;
-        l.Y2 = y2_;
-        l.Visible = true;
-        doc_.growTable(ObjectKind::Line, n);
-        doc_.gLineBase[n] = LineBase{borderWidth_, x1_, y1_, x2_, y2_};
-        doc_.appendToList(ObjectKind::Line, n);
+        LineObject l;
+        l.borderStyle = borderStyle_;
+        l.colour = colour_;
+        l.borderWidth = borderWidth_;
+        l.x1 = x1_;
+        l.y1 = y1_;
+        l.x2 = x2_;
+        l.y2 = y2_;
+        doc_.add(l);
     }
 
     void shapeBlock() {
-        const int n = newElement(ObjectKind::Shape);
-        if (n < 0) return;
-        ShapeElement& s = doc_.shp그리기[n];
-        s.BorderStyle = borderStyle_;
-        s.BorderColor = colour_;
-        s.BorderWidth = borderWidth_;
-        s.BackStyle = backStyle_;
-        s.BackColor = backColour_;
-        s.Left = left_;
-        s.Top = top_;
-        s.Width = width_;
-        s.Height = height_;
-        s.Shape = shape_;
-        s.Visible = true;
-        doc_.growTable(ObjectKind::Shape, n);
-        doc_.gShapeBase[n] = ShapeBase{borderWidth_, left_, top_, width_, height_};
-        doc_.appendToList(ObjectKind::Shape, n);
+        ShapeObject s;
+        s.borderStyle = borderStyle_;
+        s.borderColour = colour_;
+        s.borderWidth = borderWidth_;
+        s.backStyle = backStyle_;
+        s.backColour = backColour_;
+        s.left = left_;
+        s.top = top_;
+        s.width = width_;
+        s.height = height_;
+        s.shape = shape_;
+        doc_.add(s);
     }
 
     Document& doc_;
     QString appPath_;
     ReadReport* report_;
     QSet<QString> missingSeen_;
-    qint64 skipped_ = 0;
+    int texts_ = 0;
 
     // Reading variables: they carry over from block to block, as in the
     // program that wrote these files, so a block lacking a key repeats the
     // value read last.
     QString blockName_;
+    qsizetype line_ = 0, blockLine_ = 0;
+    bool sawPage_ = false;
     bool inText_ = false;
     QString picturePath_, text_, fontName_;
     bool landscape_ = false, bold_ = false, underline_ = false, italic_ = false, autoSize_ = false;
-    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-    float x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
     std::int32_t colour_ = 0, backColour_ = 0;
     std::int16_t marginTop_ = 0, marginBottom_ = 0, marginLeft_ = 0, marginRight_ = 0;
     std::int16_t fontSize_ = 0, borderStyle_ = 0, borderWidth_ = 0, backStyle_ = 0, shape_ = 0;
@@ -565,6 +535,21 @@ QString formatDouble(double v) {
     return formatNumber(v, 15);
 }
 
+QString formatShortest(double v) {
+    // Where 15 digits hold the value this is formatDouble's form, as the
+    // program has always written; the rest take the one or two more digits
+    // that make them exact.
+    QString s;
+    for (int digits = 15; digits <= 17; ++digits) {
+        s = formatNumber(v, digits);
+        double back = 0;
+        const QByteArray b = s.toLatin1();
+        const auto r = std::from_chars(b.constData(), b.constData() + b.size(), back);
+        if (r.ec == std::errc() && (back == v || v == 0 || !std::isfinite(v))) break;
+    }
+    return s;
+}
+
 QString relativePicturePath(const QString& path, const QString& appPath) {
     const QString app = normalisedAppPath(appPath);
     // Only a path inside the folder: "/opt/zep2/a.jpg" is not below "/opt/zep".
@@ -592,7 +577,7 @@ QByteArray serializeDocument(const Document& doc, const QString& appPath) {
     return encodeFileText(Writer(doc, appPath).text({}));
 }
 
-bool WriteDocument(Document& doc, const QString& appPath, const QString& path, QString* error,
+bool WriteDocument(const Document& doc, const QString& appPath, const QString& path, QString* error,
                    const ProgressFn& progress) {
     const QByteArray bytes = encodeFileText(Writer(doc, appPath).text(progress));
     auto fail = [&](const QString& reason) {
@@ -601,45 +586,49 @@ bool WriteDocument(Document& doc, const QString& appPath, const QString& path, Q
                 QStringLiteral("%1 파일을 저장할 수 없습니다: %2").arg(fileLabel(path), reason);
         return false;
     };
-    const QFileInfo info(path);
-    if (info.isDir()) return fail(QStringLiteral("같은 이름의 폴더가 있습니다"));
-    const QFileInfo dir(info.absolutePath());
-    if (!dir.isDir()) return fail(QStringLiteral("저장할 폴더가 없습니다"));
-    QSaveFile f(path);
-    // Unbuffered: a buffered write that fails while flushing is not seen by
-    // commit() in Qt 6.4, which then puts the cut-short file in place.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(ioReason(f));
-    if (f.write(bytes) != bytes.size() || !f.flush()) {
-        const QString reason = ioReason(f);
-        f.cancelWriting();
-        return fail(reason);
-    }
-    if (!f.commit()) return fail(ioReason(f));
-    doc.mv내용수정 = false;
-    return true;
+    QString reason;
+    return saveFileAtomically(path, bytes, &reason) || fail(reason);
 }
 
 bool parseDocument(Document& doc, const QString& appPath, const QByteArray& bytes,
                    ReadReport* report, const ProgressFn& progress) {
     doc.clear();
-    doc.gZoom = 100; // objects are made at 100 %; the caller zooms afterwards
-    Reader reader(doc, appPath, report);
-    if (bytes.size() > kMaxZepFileSize) {
-        reader.warn(sizeLimitText());
+    ReadReport local;
+    if (!report) report = &local;
+    auto refuse = [&](const QString& why) {
+        doc.clear();
+        report->refusal = why;
         return false;
-    }
+    };
+    if (bytes.size() > kMaxZepFileSize) return refuse(sizeLimitText());
+    // Text in code page 949 or UTF-8 never holds a zero byte.
+    if (bytes.contains('\0'))
+        return refuse(QStringLiteral("문서 파일이 아닙니다 (글자가 아닌 내용이 있습니다)"));
     qsizetype invalid = 0;
     const QString text = decodeFileText(bytes, &invalid);
-    if (invalid > 0) reader.warn(QStringLiteral("읽을 수 없는 글자를 �로 바꾸었습니다."));
+    // Mostly undecodable bytes are some other kind of file.
+    if (invalid > 0 && invalid * 20 > bytes.size())
+        return refuse(QStringLiteral("문서 파일이 아닙니다 (코드 페이지 949나 UTF-8 글자가 "
+                                     "아닙니다)"));
+    Reader reader(doc, appPath, report);
     reader.run(text, progress);
-    doc.mv내용수정 = false;
+    if (!reader.sawPage())
+        return refuse(QStringLiteral("문서 파일이 아닙니다 (용지 정보 'BEGIN picLayer'가 "
+                                     "없습니다)"));
+    if (invalid > 0) {
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        QStringList where;
+        for (qsizetype i = 0; i < lines.size() && where.size() < 10; ++i)
+            if (lines[i].contains(QChar::ReplacementCharacter)) where << QString::number(i + 1);
+        reader.lose(QStringLiteral("%1번째 줄: 읽을 수 없는 글자를 �로 바꾸었습니다.")
+                        .arg(where.join(QStringLiteral(", "))));
+    }
     return true;
 }
 
 bool ReadDocument(Document& doc, const QString& appPath, const QString& path, QString* error,
                   ReadReport* report, const ProgressFn& progress) {
     doc.clear();
-    doc.gZoom = 100;
     auto fail = [&](const QString& reason) {
         if (error)
             *error = QStringLiteral("%1 파일을 열 수 없습니다: %2").arg(fileLabel(path), reason);
@@ -647,16 +636,29 @@ bool ReadDocument(Document& doc, const QString& appPath, const QString& path, QS
     };
     const QFileInfo info(path);
     if (!info.exists()) return fail(QStringLiteral("파일이 없습니다"));
-    if (info.isDir()) return fail(QStringLiteral("폴더입니다"));
+    if (info.isDir()) return fail(QStringLiteral("파일이 아니라 폴더입니다"));
     // A pipe or a device could block or never end.
-    if (!info.isFile()) return fail(QStringLiteral("일반 파일이 아닙니다"));
+    if (!info.isFile()) {
+        struct stat st;
+        const QByteArray name = QFile::encodeName(path);
+        if (::stat(name.constData(), &st) == 0 && S_ISFIFO(st.st_mode))
+            return fail(QStringLiteral("파일이 아니라 파이프(FIFO)입니다"));
+        if (::stat(name.constData(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)))
+            return fail(QStringLiteral("파일이 아니라 장치입니다"));
+        if (::stat(name.constData(), &st) == 0 && S_ISSOCK(st.st_mode))
+            return fail(QStringLiteral("파일이 아니라 소켓입니다"));
+        return fail(QStringLiteral("일반 파일이 아닙니다"));
+    }
     if (info.size() > kMaxZepFileSize) return fail(sizeLimitText());
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return fail(ioReason(f));
     const QByteArray bytes = f.read(kMaxZepFileSize + 1);
     if (f.error() != QFileDevice::NoError) return fail(ioReason(f));
     if (bytes.size() > kMaxZepFileSize) return fail(sizeLimitText());
-    return parseDocument(doc, appPath, bytes, report, progress);
+    ReadReport local;
+    if (!report) report = &local;
+    if (!parseDocument(doc, appPath, bytes, report, progress)) return fail(report->refusal);
+    return true;
 }
 
 } // namespace zep

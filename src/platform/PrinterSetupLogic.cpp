@@ -1,10 +1,10 @@
 #include "platform/PrinterSetupLogic.h"
 
-#include "model/Document.h"
-#include "editing/PageSetupLogic.h"
 #include "base/Numbers.h"
 #include "base/Units.h"
+#include "editing/PageSetupLogic.h"
 #include "editing/ZepModule.h"
+#include "model/Document.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -39,12 +39,12 @@ bool applyPrintSettings(QPrinter& printer, const PrintSettings& s) {
 
 // ---------------------------------------------------------------- dialog rules
 
-PrinterSetupState openPrinterSetup(const Document& doc, const QString& appPath,
+PrinterSetupState openPrinterSetup(const PageSetup& page, const QString& appPath,
                                    const PrintSettings& printer) {
     PrinterSetupState s;
     s.programPath = appPath;
     if (!s.programPath.endsWith('/')) s.programPath += '/';
-    if (doc.gLandscape) {
+    if (page.landscape) {
         s.orientationCaption = QStringLiteral("가로");
         s.orientationPicture = s.programPath + QStringLiteral("커서/landscap.ico");
         s.orientation = OrientationLandscape;
@@ -54,8 +54,7 @@ PrinterSetupState openPrinterSetup(const Document& doc, const QString& appPath,
         s.orientation = OrientationPortrait;
     }
     s.entries = PaperSizeTable::listEntries();
-    const QString code =
-        PaperSizeTable::recogniseTwips(doc.gPageWidth, doc.gPageHeight, doc.gLandscape);
+    const QString code = PaperSizeTable::recogniseTwips(page.width, page.height, page.landscape);
     int found = -1;
     for (int i = 0; i < s.entries.size(); ++i)
         if (s.entries[i].left(2) == code) {

@@ -11,7 +11,7 @@
 
 namespace zep {
 
-class Document;
+struct PageSetup;
 struct ZepModule;
 
 struct PrinterSetupState {
@@ -35,7 +35,7 @@ inline const QString kCannotPrintSize = QStringLiteral("인쇄할 수 없는 용
 // First activation: orientation from the page, the paper list with the page's
 // paper selected (the custom entry for A0..A2 and custom pages), the copies of
 // the system printer (or 1).
-PrinterSetupState openPrinterSetup(const Document& doc, const QString& appPath,
+PrinterSetupState openPrinterSetup(const PageSetup& page, const QString& appPath,
                                    const PrintSettings& printer);
 
 // The paper rule: entry selected (out of range: nothing happens). Named

@@ -1,8 +1,8 @@
 #include "platform/Printing.h"
 
-#include "render/Export.h"
 #include "base/Numbers.h"
 #include "editing/ZepModule.h"
+#include "render/Export.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -13,7 +13,7 @@
 namespace zep {
 
 DrawnPage DrawPage(const Document& doc, ZepModule& module) {
-    const int n = doc.mvObjectCount();
+    const int n = doc.count();
     module.ShowProgress(kPreviewCaption, n + 1, 1);
     auto page = std::make_shared<const Document>(doc);
     if (n > 0) module.ShowProgress(kPreviewCaption, n + 1, n + 1);
@@ -38,7 +38,8 @@ QPrinter& programPrinter() {
 }
 
 PrintStatus printPage(QPrinter& printer, const Document& page) {
-    printer.setPageOrientation(page.gLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageOrientation(page.page.landscape ? QPageLayout::Landscape
+                                                   : QPageLayout::Portrait);
     printer.setFullPage(true);
     QPainter p;
     if (!p.begin(&printer)) return PrintStatus::NotStarted;

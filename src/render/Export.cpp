@@ -1,5 +1,8 @@
 #include "render/Export.h"
 
+#include "base/SafeSave.h"
+#include "base/Units.h"
+#include "model/Page.h"
 #include "model/ZepFile.h"
 #include "render/PageRenderer.h"
 
@@ -10,7 +13,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace zep {
@@ -19,7 +21,7 @@ void paintPageAt(QPainter& p, const Document& doc, double dpi) {
     const double s = dpi / 1440.0;
     p.save();
     p.scale(s, s);
-    p.fillRect(QRectF(0, 0, doc.gPageWidth, doc.gPageHeight), Qt::white);
+    p.fillRect(QRectF(0, 0, doc.page.width, doc.page.height), Qt::white);
     renderPage(p, doc, RenderOptions{});
     p.restore();
 }
@@ -27,12 +29,10 @@ void paintPageAt(QPainter& p, const Document& doc, double dpi) {
 namespace {
 
 bool writeAtomically(const QString& out, const QByteArray& bytes, QString* error) {
-    QSaveFile f(out);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        *error = QStringLiteral("'%1' 파일을 쓸 수 없습니다: %2").arg(out, f.errorString());
-        return false;
-    }
-    return true;
+    QString reason;
+    if (saveFileAtomically(out, bytes, &reason)) return true;
+    *error = QStringLiteral("'%1' 파일을 쓸 수 없습니다: %2").arg(out, reason);
+    return false;
 }
 
 } // namespace
@@ -41,11 +41,16 @@ ExportResult exportLoaded(const Document& doc, const QString& out, int dpi,
                           const QString& appPath) {
     ExportResult r;
     const QString ext = QFileInfo(out).suffix().toLower();
-    if (doc.gPageWidth <= 0 || doc.gPageHeight <= 0) {
+    if (!(doc.page.width > 0 && doc.page.height > 0)) {
         r.error = QStringLiteral("용지 크기가 없는 문서입니다.");
         return r;
     }
-    const double wIn = doc.gPageWidth / 1440.0, hIn = doc.gPageHeight / 1440.0;
+    if (!pageIsDrawable(doc.page)) {
+        r.error = QStringLiteral("용지가 너무 큽니다 (한 변이 %1mm를 넘습니다).")
+                      .arg(kMaxPageTwips / kTwipsPerMm, 0, 'f', 0);
+        return r;
+    }
+    const double wIn = doc.page.width / 1440.0, hIn = doc.page.height / 1440.0;
     if (ext == "pdf") {
         QBuffer buf;
         buf.open(QIODevice::WriteOnly);
@@ -71,11 +76,14 @@ ExportResult exportLoaded(const Document& doc, const QString& out, int dpi,
             r.error = QStringLiteral("해상도는 1에서 2400 dpi 사이여야 합니다.");
             return r;
         }
-        const QSize px(std::max(1, qRound(wIn * dpi)), std::max(1, qRound(hIn * dpi)));
-        if (static_cast<qint64>(px.width()) * px.height() > 400'000'000LL) {
+        // In doubles first: the page is bounded, but not its pixels at any dpi.
+        const double pw = std::max(1.0, std::round(wIn * dpi));
+        const double ph = std::max(1.0, std::round(hIn * dpi));
+        if (pw > 100000 || ph > 100000 || pw * ph > 400'000'000.0) {
             r.error = QStringLiteral("그림이 너무 큽니다. 해상도를 낮추십시오.");
             return r;
         }
+        const QSize px(static_cast<int>(pw), static_cast<int>(ph));
         QImage img(px, QImage::Format_RGB32);
         img.fill(Qt::white);
         img.setDotsPerMeterX(qRound(dpi / 0.0254));
@@ -106,8 +114,7 @@ ExportResult exportLoaded(const Document& doc, const QString& out, int dpi,
         }
         r.ok = writeAtomically(out, buf.data(), &r.error);
     } else if (ext == "zep") {
-        Document copy = doc;
-        r.ok = WriteDocument(copy, appPath, out, &r.error);
+        r.ok = WriteDocument(doc, appPath, out, &r.error);
     } else {
         r.error =
             QStringLiteral("알 수 없는 출력 형식입니다: '%1' (.pdf, .png, .svg, .zep 중 하나)")

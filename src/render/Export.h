@@ -17,7 +17,7 @@ struct ExportResult {
 // The output format is chosen by the extension of out: .pdf .png .svg .zep.
 ExportResult exportDocument(const QString& in, const QString& out, int dpi, const QString& appPath);
 
-// The same for a document already in memory (its on-page values at doc.gZoom).
+// The same for a document already in memory, drawn from its stored values.
 ExportResult exportLoaded(const Document& doc, const QString& out, int dpi, const QString& appPath);
 
 // Paints the page 1:1 onto a painter whose device has the given resolution,

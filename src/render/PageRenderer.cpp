@@ -1,7 +1,9 @@
 #include "render/PageRenderer.h"
 
-#include "model/TextLayout.h"
 #include "base/Units.h"
+#include "model/Geometry.h"
+#include "model/TextLayout.h"
+#include "render/Zoom.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -28,14 +30,14 @@ Qt::PenStyle penStyleFor(int borderStyle) {
     }
 }
 
-QStringList textRows(const TextElement& t) {
-    return captionLines(t.Caption);
+QStringList textRows(const TextObject& t) {
+    return captionLines(t.caption);
 }
 
 namespace {
 
-double zoomOf(const Document& doc) {
-    return doc.gZoom > 0 ? doc.z() : 1.0;
+double zoomOf(const RenderOptions& o) {
+    return o.zoom > 0 ? o.zoom : 1.0;
 }
 
 QPen borderPen(int style, ColourValue colour, double widthTwips) {
@@ -49,35 +51,33 @@ QPen borderPen(int style, ColourValue colour, double widthTwips) {
     return pen;
 }
 
-// Width in page twips: on screen the element's zoomed pixels, in print the record's.
-double penWidth(int elementPixels, int recordPixels, double z, bool screen) {
-    return screen ? elementPixels * kTwipsPerPixel / z : recordPixels * kTwipsPerPixel;
+// Width in page twips: on screen the whole pixels the zoom shows, in print
+// the stored pixels at 15 twips each.
+double penWidth(int pixels, const RenderOptions& o) {
+    if (!o.screen) return pixels * kTwipsPerPixel;
+    const double z = zoomOf(o);
+    return ScaledBorderWidth(z, pixels) * kTwipsPerPixel / z;
 }
 
-void drawLine(QPainter& p, const Document& doc, int i, const RenderOptions& o) {
-    const LineElement& l = doc.lin그리기[i];
-    const double z = zoomOf(doc);
-    const int rec = i < static_cast<int>(doc.gLineBase.size()) ? doc.gLineBase[i].BorderWidth : 1;
-    const QPen pen =
-        borderPen(l.BorderStyle, l.BorderColor, penWidth(l.BorderWidth, rec, z, o.screen));
+void drawLine(QPainter& p, const LineObject& l, const RenderOptions& o) {
+    const QPen pen = borderPen(l.borderStyle, l.colour, penWidth(l.borderWidth, o));
     if (pen.style() == Qt::NoPen) return;
     p.setPen(pen);
-    p.drawLine(QPointF(l.X1 / z, l.Y1 / z), QPointF(l.X2 / z, l.Y2 / z));
+    p.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
 }
 
-void drawShape(QPainter& p, const Document& doc, int i, const RenderOptions& o) {
-    const ShapeElement& s = doc.shp그리기[i];
-    const double z = zoomOf(doc);
-    const int rec = i < static_cast<int>(doc.gShapeBase.size()) ? doc.gShapeBase[i].BorderWidth : 1;
-    const double w = penWidth(s.BorderWidth, rec, z, o.screen);
-    p.setPen(borderPen(s.BorderStyle, s.BorderColor, w));
-    p.setBrush(s.BackStyle == 1 ? QBrush(toQColor(s.BackColor)) : QBrush(Qt::NoBrush));
-    QRectF box(s.Left / z, s.Top / z, s.Width / z, s.Height / z);
+void drawShape(QPainter& p, const ShapeObject& s, const RenderOptions& o) {
+    p.setPen(borderPen(s.borderStyle, s.borderColour, penWidth(s.borderWidth, o)));
+    p.setBrush(s.backStyle == 1 ? QBrush(toQColor(s.backColour)) : QBrush(Qt::NoBrush));
+    QRectF box(s.left, s.top, s.width, s.height);
     // On screen the border runs one pixel inside the right and bottom edges.
-    if (o.screen) box.adjust(0, 0, -kTwipsPerPixel / z, -kTwipsPerPixel / z);
+    if (o.screen) {
+        const double px = kTwipsPerPixel / zoomOf(o);
+        box.adjust(0, 0, -px, -px);
+    }
     const double side = std::min(box.width(), box.height());
     const QRectF square(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
-    switch (s.Shape) {
+    switch (s.shape) {
     case ShapeRectangle:
         p.drawRect(box);
         break;
@@ -106,50 +106,41 @@ void drawShape(QPainter& p, const Document& doc, int i, const RenderOptions& o) 
     p.setBrush(Qt::NoBrush);
 }
 
-void drawText(QPainter& p, const Document& doc, int i) {
-    const TextElement& t = doc.txt그리기[i];
-    const double z = zoomOf(doc);
+void drawText(QPainter& p, const TextObject& t) {
     // The font is sized in painter units: one em is the point size × 20 twips.
-    QFont f = elementFont(t);
-    const int px = std::max(1, static_cast<int>(std::lround(t.FontSize / z * 20.0)));
+    QFont f = textFont(t, t.fontSize);
+    const int px = std::max(1, static_cast<int>(std::lround(t.fontSize * 20.0)));
     f.setPixelSize(px);
     p.setFont(f);
-    p.setPen(toQColor(t.ForeColor));
+    p.setPen(toQColor(t.colour));
     const QFontMetricsF fm(f);
-    double y = t.Top / z;
-    const double x = t.Left / z;
+    double y = t.top;
     for (const QString& row : textRows(t)) {
-        p.drawText(QPointF(x, y + fm.ascent()), row);
+        p.drawText(QPointF(t.left, y + fm.ascent()), row);
         y += fm.height();
     }
 }
 
-void drawPicture(QPainter& p, const Document& doc, int i) {
-    const PictureElement& e = doc.img그리기[i];
-    const double z = zoomOf(doc);
-    e.picture.draw(p, QRectF(e.Left / z, e.Top / z, e.Width / z, e.Height / z));
+void drawPicture(QPainter& p, const PictureObject& e) {
+    e.picture.draw(p, QRectF(e.left, e.top, e.width, e.height));
 }
 
 } // namespace
 
-void renderObject(QPainter& p, const Document& doc, const ElementRef& e, const RenderOptions& o) {
-    if (!doc.exists(e)) return;
-    switch (e.kind) {
-    case ObjectKind::Line:
-        drawLine(p, doc, e.index, o);
-        break;
-    case ObjectKind::Shape:
-        drawShape(p, doc, e.index, o);
-        break;
-    case ObjectKind::Text:
-        drawText(p, doc, e.index);
-        break;
-    case ObjectKind::Picture:
-        drawPicture(p, doc, e.index);
-        break;
-    case ObjectKind::None:
-        break;
-    }
+void renderObject(QPainter& p, const ObjectData& object, const RenderOptions& o) {
+    std::visit(
+        [&](const auto& d) {
+            using T = std::decay_t<decltype(d)>;
+            if constexpr (std::is_same_v<T, LineObject>)
+                drawLine(p, d, o);
+            else if constexpr (std::is_same_v<T, ShapeObject>)
+                drawShape(p, d, o);
+            else if constexpr (std::is_same_v<T, TextObject>)
+                drawText(p, d);
+            else
+                drawPicture(p, d);
+        },
+        object);
 }
 
 void renderPage(QPainter& p, const Document& doc, const RenderOptions& o) {
@@ -157,9 +148,7 @@ void renderPage(QPainter& p, const Document& doc, const RenderOptions& o) {
     p.setRenderHint(QPainter::Antialiasing, !o.screen);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    const QRectF margin(
-        QPointF(doc.gMarginLeft, doc.gMarginTop),
-        QPointF(doc.gPageWidth - doc.gMarginRight, doc.gPageHeight - doc.gMarginBottom));
+    const QRectF margin = doc.page.marginBox();
     if (o.screen) {
         QPen pen(Qt::black);
         pen.setCosmetic(true);
@@ -167,20 +156,20 @@ void renderPage(QPainter& p, const Document& doc, const RenderOptions& o) {
         p.setBrush(Qt::NoBrush);
         p.drawRect(margin);
     }
-    if (!doc.img배경.isNull()) doc.img배경.draw(p, margin);
+    if (!doc.background.picture.isNull()) doc.background.picture.draw(p, margin);
 
-    const double z = zoomOf(doc);
-    const QRectF clip = o.clip;
-    for (int k = 1; k <= doc.mvObjectCount(); ++k) {
-        const ElementRef e = doc.elementOf(k);
-        if (e.isNone() || !doc.isVisible(e)) continue;
+    // Lines and borders reach a little past their box.
+    const QRectF clip = o.clip.isNull() ? QRectF() : o.clip.adjusted(-300, -300, 300, 300);
+    for (const Object& obj : doc.objects()) {
+        if (o.hidden != 0 && obj.id == o.hidden) continue;
         if (!clip.isNull()) {
-            const QRectF b = doc.bounds(e);
-            const QRectF page(b.x() / z, b.y() / z, b.width() / z, b.height() / z);
-            // Lines and borders reach a little past their box.
-            if (!page.adjusted(-300, -300, 300, 300).intersects(clip)) continue;
+            // A line's box may have no width or height: compare the edges.
+            const QRectF b = bounds(obj.data).normalized();
+            if (b.right() < clip.left() || b.left() > clip.right() || b.bottom() < clip.top() ||
+                b.top() > clip.bottom())
+                continue;
         }
-        renderObject(p, doc, e, o);
+        renderObject(p, obj.data, o);
     }
     p.restore();
 }

@@ -4,32 +4,36 @@
 #include "model/Document.h"
 
 #include <QRectF>
+#include <QStringList>
 
 class QPainter;
 
 namespace zep {
 
 struct RenderOptions {
-    // Screen: border widths as the elements show them at the zoom (pixels),
-    // the margin box outline, and a shape's border one pixel inside its edges.
-    // Otherwise: widths from the records at 15 twips per pixel, no margin box.
+    // Screen: border widths as the page shows them at the zoom (whole pixels),
+    // the margin box outline, and a shape's border one pixel inside its right
+    // and bottom edges. Otherwise: widths at 15 twips per pixel, no margin box.
     bool screen = false;
+    // The zoom factor the screen shows the page at (screen rules only).
+    double zoom = 1.0;
     // Only objects meeting this rectangle (page twips at 100 %) are drawn; null draws all.
     QRectF clip;
+    // An object left out (one being dragged); 0 for none.
+    ObjectId hidden = 0;
 };
 
 // The painter's units must be page twips at 100 % with (0, 0) at the paper's
-// corner; on-page values are divided by the document's zoom.
+// corner; objects are drawn from their stored values.
 void renderPage(QPainter& p, const Document& doc, const RenderOptions& options = {});
 
-// One object, the same way (used by the page and by drag previews).
-void renderObject(QPainter& p, const Document& doc, const ElementRef& e,
-                  const RenderOptions& options);
+// One object, the same way (used by the page, drag previews and dialogs).
+void renderObject(QPainter& p, const ObjectData& object, const RenderOptions& options = {});
 
 // Pen style for a border style; Qt::NoPen for 0.
 Qt::PenStyle penStyleFor(int borderStyle);
 
 // The text a text object draws, one entry per row.
-QStringList textRows(const TextElement& t);
+QStringList textRows(const TextObject& t);
 
 } // namespace zep

@@ -2,6 +2,7 @@
 #include "model/Document.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace zep {
@@ -11,10 +12,6 @@ inline constexpr int kMaxZoom = 200;
 
 // A border width stored at 100 % as shown at zoom z (the rule every caller shares).
 int ScaledBorderWidth(double z, int width);
-
-// Rebuilds every element's on-page geometry, border widths and font sizes
-// from the side tables at the document's gZoom (pictures, shapes, lines, texts).
-void ApplyZoomToObjects(Document& doc);
 
 // The zoom box: what a typed (or programmatic) text, a list choice and the two
 // buttons do. They return the new zoom, or nothing when the zoom stays.

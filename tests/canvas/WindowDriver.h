@@ -6,6 +6,7 @@
 #include "editing/ZepModule.h"
 #include "ui/main/MainWindow.h"
 #include "support/TestSupport.h"
+#include "model/ZepFile.h"
 #include "render/Zoom.h"
 #include "ui/view/PageView.h"
 
@@ -17,6 +18,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
+#include <stdexcept>
 
 namespace zep::test {
 
@@ -30,7 +32,8 @@ public:
             return AnswerYes;
         };
         win->showMenus = false;
-        win->pageSetupOverride = [](Editor&) {}; // New's page setup: as if cancelled
+        // New's page setup: as if cancelled.
+        win->pageSetupOverride = [](Editor&, const PageSetup&) { return std::nullopt; };
         win->resize(780, 760);
         win->show();
         win->firstActivation();
@@ -40,7 +43,16 @@ public:
     }
 
     Editor& ed() { return win->editor; }
-    Document& doc() { return win->editor.doc; }
+    const Document& doc() { return win->editor.doc(); }
+    // The object with an id, which must exist.
+    const Object& obj(ObjectId id) {
+        const Object* o = doc().find(id);
+        if (!o) throw std::runtime_error("no such object");
+        return *o;
+    }
+    template <typename T> const T& as(ObjectId id) { return *obj(id).as<T>(); }
+    // The bytes the document would be saved as.
+    QByteArray saved() { return serializeDocument(doc(), ed().module.gAppPath); }
     PageSurface* page() { return win->pageView()->surface(); }
 
     static QPoint px(double x, double y) {
@@ -101,41 +113,40 @@ public:
         return win->lastMenuState.layerChangeCaption != QStringLiteral("(none)");
     }
 
-    // Objects as a loaded document has them: records at 100 %, elements at the zoom.
-    int addPicture(float l, float t, float w, float h) {
-        const int n = doc().loadElement(ObjectKind::Picture);
-        doc().img그리기[n].picture = Picture::placeholder(QStringLiteral("fixture.bmp"));
-        doc().img그리기[n].Stretch = true;
-        doc().img그리기[n].Visible = true;
-        doc().growTable(ObjectKind::Picture, n);
-        doc().gImageBase[n] = {QStringLiteral("fixture.bmp"), l, t, w, h};
-        return finish(ObjectKind::Picture, n);
+    // Objects as a loaded document has them: part of the saved state, not a
+    // step to undo. The selection and the history start afresh.
+    ObjectId addPicture(double l, double t, double w, double h) {
+        PictureObject p;
+        p.path = QStringLiteral("fixture.bmp");
+        p.picture = Picture::placeholder(p.path);
+        p.left = l, p.top = t, p.width = w, p.height = h;
+        return addObject(p);
     }
-    int addShape(float l, float t, float w, float h, int shape = ShapeRectangle) {
-        const int n = doc().loadElement(ObjectKind::Shape);
-        doc().shp그리기[n].Shape = shape;
-        doc().shp그리기[n].Visible = true;
-        doc().growTable(ObjectKind::Shape, n);
-        doc().gShapeBase[n] = {1, l, t, w, h};
-        return finish(ObjectKind::Shape, n);
+    ObjectId addShape(double l, double t, double w, double h, int shape = ShapeRectangle) {
+        ShapeObject s;
+        s.shape = shape;
+        s.left = l, s.top = t, s.width = w, s.height = h;
+        return addObject(s);
     }
-    int addLine(float x1, float y1, float x2, float y2, int width = 1) {
-        const int n = doc().loadElement(ObjectKind::Line);
-        doc().lin그리기[n].Visible = true;
-        doc().growTable(ObjectKind::Line, n);
-        doc().gLineBase[n] = {static_cast<std::int16_t>(width), x1, y1, x2, y2};
-        return finish(ObjectKind::Line, n);
+    ObjectId addLine(double x1, double y1, double x2, double y2, int width = 1) {
+        LineObject l;
+        l.borderWidth = width;
+        l.x1 = x1, l.y1 = y1, l.x2 = x2, l.y2 = y2;
+        return addObject(l);
     }
-    int addText(float l, float t, const QString& caption = QStringLiteral("SALE")) {
-        const int n = doc().loadElement(ObjectKind::Text);
-        TextElement& e = doc().txt그리기[n];
-        e.Caption = caption;
-        e.FontName = QStringLiteral("굴림체");
-        e.Tag = QStringLiteral("36");
-        e.Visible = true;
-        doc().growTable(ObjectKind::Text, n);
-        doc().gTextBase[n] = {36, l, t};
-        return finish(ObjectKind::Text, n);
+    ObjectId addText(double l, double t, const QString& caption = QStringLiteral("SALE")) {
+        TextObject e;
+        e.caption = caption;
+        e.fontName = QStringLiteral("굴림체");
+        e.fontSize = 36;
+        e.left = l, e.top = t;
+        return addObject(e);
+    }
+    ObjectId addObject(ObjectData data) {
+        Document d = doc();
+        const ObjectId id = d.add(std::move(data));
+        ed().replaceDocument(std::move(d));
+        return id;
     }
 
     // A raster picture file of w x h pixels in the test's folder.
@@ -160,12 +171,6 @@ public:
 private:
     Qt::MouseButton held_ = Qt::NoButton;
 
-    int finish(ObjectKind kind, int n) {
-        doc().appendToList(kind, n);
-        ApplyZoomToObjects(doc());
-        ed().notifyPage();
-        return n;
-    }
     void send(QEvent::Type type, double x, double y, Qt::MouseButton b, Qt::MouseButtons held,
               Qt::KeyboardModifiers m) {
         const QPointF local = px(x, y);

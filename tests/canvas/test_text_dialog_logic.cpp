@@ -1,6 +1,7 @@
-#include "editing/TextDialogLogic.h"
 #include "base/Fonts.h"
+#include "editing/TextDialogLogic.h"
 #include "editing/ZepModule.h"
+#include "model/TextLayout.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -48,18 +49,71 @@ TEST(TextDialogLogic, PreviewBackgroundComplementsOnlyWhiteAndBlack) {
         EXPECT_EQ(previewBackground(fore), back) << std::hex << fore;
 }
 
-TEST(TextDialogLogic, TagAndZoomedSize) {
-    const std::pair<double, const char*> tags[] = {
-        {72, "72"}, {9.75, "9.75"}, {12.5, "12.5"}, {800, "800"}, {8, "8"}};
-    for (auto [s, t] : tags)
-        EXPECT_EQ(textSizeTag(s), QString::fromUtf8(t)) << s;
+TEST(TextDialogLogic, ChoiceFromTextShowsAVerticalCaptionOnOneLine) {
+    TextObject t;
+    t.caption = QStringLiteral("가\r\n나\r\n \r\n다");
+    t.vertical = true;
+    t.fontName = QStringLiteral("돋움");
+    t.fontSize = 9.75;
+    t.bold = t.italic = true;
+    t.colour = 0x123456;
+    const TextChoice c = textChoiceFrom(t);
+    EXPECT_EQ(c.text, QStringLiteral("가나 다"));
+    EXPECT_TRUE(c.vertical);
+    EXPECT_EQ(c.fontName, QStringLiteral("돋움"));
+    EXPECT_EQ(c.size, 9.75);
+    EXPECT_TRUE(c.bold);
+    EXPECT_FALSE(c.underline);
+    EXPECT_TRUE(c.italic);
+    EXPECT_EQ(c.colour, 0x123456u);
 
-    // zoom, size, on-page size: truncated, and 1 where that gives 0.
-    const std::tuple<int, double, double> zoomed[] = {
-        {25, 8, 2}, {75, 72, 54}, {75, 9.75, 7}, {100, 9.75, 9}, {110, 10, 11},
-        {10, 8, 1}, {12, 8, 1},   {10, 9, 1},    {10, 12, 1},    {10, 20, 2}};
-    for (auto [zoom, s, want] : zoomed)
-        EXPECT_EQ(zoomedTextSize(zoom / 100.0, s), want) << "zoom " << zoom << " size " << s;
+    t.vertical = false;
+    t.caption = QStringLiteral("한 줄");
+    EXPECT_EQ(textChoiceFrom(t).text, QStringLiteral("한 줄"));
+    EXPECT_FALSE(textChoiceFrom(t).vertical);
+}
+
+TEST(TextDialogLogic, ApplyingAChoiceKeepsTheExactSizeAndThePosition) {
+    TextObject t;
+    t.left = 1500.5;
+    t.top = 2500.25;
+    for (double size : {13.0, 9.75, 12.5, 8.0, 800.0}) {
+        TextChoice c = textChoiceFrom(t);
+        c.size = size;
+        const TextObject out = applyTextChoice(t, c);
+        EXPECT_EQ(out.fontSize, size);
+        EXPECT_EQ(out.left, 1500.5);
+        EXPECT_EQ(out.top, 2500.25);
+    }
+}
+
+TEST(TextDialogLogic, ApplyingAChoiceTrimsBlanksAndWritesVerticalOneCharacterPerLine) {
+    TextObject t;
+    TextChoice c;
+    c.text = QStringLiteral("  새 글 ");
+    c.fontName = QStringLiteral("평붓");
+    c.size = 20;
+    c.underline = true;
+    c.colour = 0xFFFFFF;
+    TextObject out = applyTextChoice(t, c);
+    EXPECT_EQ(out.caption, QStringLiteral("새 글"));
+    EXPECT_FALSE(out.vertical);
+    EXPECT_EQ(out.fontName, QStringLiteral("평붓"));
+    EXPECT_FALSE(out.bold);
+    EXPECT_TRUE(out.underline);
+    EXPECT_EQ(out.colour, 0xFFFFFFu);
+
+    c.text = QStringLiteral(" 가나 다 ");
+    c.vertical = true;
+    out = applyTextChoice(t, c);
+    EXPECT_EQ(out.caption, QStringLiteral("가\r\n나\r\n \r\n다"));
+    EXPECT_TRUE(out.vertical);
+    // And back: the dialog opens on what it wrote.
+    EXPECT_EQ(textChoiceFrom(out).text, QStringLiteral("가나 다"));
+
+    c.text = QStringLiteral("   ");
+    c.vertical = false;
+    EXPECT_TRUE(applyTextChoice(t, c).caption.isEmpty());
 }
 
 TEST(TextDialogLogic, TrimBlanksKeepsOtherWhiteSpace) {

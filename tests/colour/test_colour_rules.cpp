@@ -1,8 +1,7 @@
-#include "editing/Editor.h"
 #include "editing/ColourStripLogic.h"
+#include "editing/Editor.h"
 #include "editing/RgbControls.h"
 #include "support/TestSupport.h"
-#include "render/Zoom.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -19,51 +18,42 @@ constexpr ColourValue kWhite = 0xFFFFFF;
 class ColourRules : public ::testing::Test {
 protected:
     Editor ed;
-    int text = 0, picture = 0, shape = 0, line = 0;
+    ObjectId text = 0, picture = 0, shape = 0, line = 0;
 
     void SetUp() override {
-        Document& d = ed.doc;
-        d.clear();
-        ed.gSelObject = {};
-        ed.gSelName.clear();
-        d.gZoom = 50;
-        text = add(ObjectKind::Text);
-        d.gTextBase[text] = {36, 1000, 1000};
-        picture = add(ObjectKind::Picture);
-        d.gImageBase[picture] = {QStringLiteral("a.bmp"), 0, 0, 600, 600};
-        shape = add(ObjectKind::Shape);
-        d.gShapeBase[shape] = {2, 3000, 3000, 900, 600};
-        line = add(ObjectKind::Line);
-        d.gLineBase[line] = {1, 0, 0, 1500, 1500};
-        ApplyZoomToObjects(d);
-        d.mv내용수정 = false;
+        Document d;
+        TextObject t;
+        t.left = t.top = 1000;
+        text = d.add(t);
+        PictureObject p;
+        p.path = QStringLiteral("a.bmp");
+        p.width = p.height = 600;
+        picture = d.add(p);
+        ShapeObject s;
+        s.borderWidth = 2;
+        s.left = s.top = 3000;
+        s.width = 900;
+        s.height = 600;
+        shape = d.add(s);
+        LineObject l;
+        l.x2 = l.y2 = 1500;
+        line = d.add(l);
+        ed.replaceDocument(d);
+        ed.applyZoom(50);
     }
 
-    int add(ObjectKind kind) {
-        const int n = ed.doc.loadElement(kind);
-        ed.doc.growTable(kind, n);
-        ed.doc.appendToList(kind, n);
-        ed.doc.setVisible({kind, n}, true);
-        return n;
-    }
-
-    void select(ObjectKind kind, int n) {
-        ed.gSelObject = {kind, n};
-        ed.gSelName = kindName(kind);
-        ed.gSelIndex = n;
-    }
+    template <typename T> const T& get(ObjectId id) const { return *ed.doc().find(id)->as<T>(); }
 
     // Every colour property of the page, to see which one changed.
     std::array<ColourValue, 4> colours() const {
-        const Document& d = ed.doc;
-        return {d.txt그리기[text].ForeColor, d.shp그리기[shape].BorderColor,
-                d.shp그리기[shape].BackColor, d.lin그리기[line].BorderColor};
+        return {get<TextObject>(text).colour, get<ShapeObject>(shape).borderColour,
+                get<ShapeObject>(shape).backColour, get<LineObject>(line).colour};
     }
 };
 
 } // namespace
 
-TEST_F(ColourRules, EachKindTakesItsSideAndOnlyAChangeMarksTheDocument) {
+TEST_F(ColourRules, EachKindTakesItsSideAndOnlyAChangeIsAStep) {
     enum Slot { TextFore, ShapeBorder, ShapeFill, LineBorder, Nothing };
     const struct {
         ObjectKind kind;
@@ -79,46 +69,35 @@ TEST_F(ColourRules, EachKindTakesItsSideAndOnlyAChangeMarksTheDocument) {
         {ObjectKind::Picture, ColourSide::Fore, Nothing},
         {ObjectKind::Picture, ColourSide::Back, Nothing},
     };
-    const int index[] = {0, text, picture, shape, line};
     for (const auto& c : cases) {
         SetUp();
-        select(c.kind, index[static_cast<int>(c.kind)]);
+        const ObjectId ids[] = {text, picture, shape, line};
+        ed.select(ids[static_cast<int>(c.kind)]);
         const auto before = colours();
-        const bool changed = ApplyColorToSelection(ed, c.side, RGBValue(10, 20, 30));
+        ed.beginColourSession();
+        const bool changed = ed.applyColour(c.side, RGBValue(10, 20, 30));
         auto expected = before;
         if (c.changes != Nothing) expected[c.changes] = RGBValue(10, 20, 30);
         const std::string label =
             kindName(c.kind).toStdString() + (c.side == ColourSide::Fore ? " fore" : " back");
         EXPECT_EQ(colours(), expected) << label;
         EXPECT_EQ(changed, c.changes != Nothing) << label;
-        EXPECT_EQ(ed.doc.mv내용수정, c.changes != Nothing) << label;
+        EXPECT_EQ(ed.isModified(), c.changes != Nothing) << label;
+        EXPECT_EQ(ed.undoStack().count(), c.changes != Nothing ? 1 : 0) << label;
 
         // The same colour again is no change.
-        ed.doc.mv내용수정 = false;
-        EXPECT_FALSE(ApplyColorToSelection(ed, c.side, RGBValue(10, 20, 30))) << label;
-        EXPECT_FALSE(ed.doc.mv내용수정) << label;
+        ed.beginColourSession();
+        EXPECT_FALSE(ed.applyColour(c.side, RGBValue(10, 20, 30))) << label;
+        EXPECT_EQ(ed.undoStack().count(), c.changes != Nothing ? 1 : 0) << label;
     }
-
-    // Colours are not part of the zoom's records: rezooming keeps them.
-    select(ObjectKind::Shape, shape);
-    ApplyColorToSelection(ed, ColourSide::Back, kGreen);
-    ed.doc.gZoom = 150;
-    ApplyZoomToObjects(ed.doc);
-    EXPECT_EQ(ed.doc.shp그리기[shape].BackColor, kGreen);
 }
 
-TEST_F(ColourRules, NothingOrAStaleSelectionIsLeftAlone) {
-    EXPECT_FALSE(ApplyColorToSelection(ed, ColourSide::Fore, kRed));
-    // The selection names an element that is gone (deleted elsewhere).
-    select(ObjectKind::Line, line);
-    ed.doc.removeElement(ObjectKind::Line, line);
-    EXPECT_FALSE(ApplyColorToSelection(ed, ColourSide::Fore, kRed));
-    // Name and element disagree.
-    ed.gSelObject = {ObjectKind::Shape, shape};
-    ed.gSelName = kTextName;
-    EXPECT_FALSE(ApplyColorToSelection(ed, ColourSide::Fore, kRed));
-    EXPECT_EQ(ed.doc.txt그리기[text].ForeColor, 0);
-    EXPECT_FALSE(ed.doc.mv내용수정);
+TEST_F(ColourRules, NothingSelectedIsLeftAlone) {
+    const auto before = colours();
+    EXPECT_FALSE(ed.applyColour(ColourSide::Fore, kRed));
+    EXPECT_FALSE(ed.applyColour(ColourSide::Back, kRed));
+    EXPECT_EQ(colours(), before);
+    EXPECT_FALSE(ed.isModified());
 }
 
 TEST(RgbBoxes, TypedTextMovesTheBarAndOutOfRangeIsCorrected) {
@@ -165,33 +144,64 @@ TEST_F(ColourRules, BarsEditTheActiveSwatchAndItsSideOnly) {
     ColourStripLogic strip(ed);
     int repaints = 0;
     strip.objectChanged = [&] { ++repaints; };
-    select(ObjectKind::Line, line);
+    ed.select(line);
 
     strip.swatchClicked(ColourSide::Back);
-    EXPECT_EQ(ed.mvColorMode, "BACK");
+    EXPECT_EQ(ed.colourMode, ColourSide::Back);
     EXPECT_EQ(strip.rgb.text(0), "255"); // the white background swatch
     strip.rgb.setBar(1, 10);
     EXPECT_EQ(ed.backColour, RGBValue(255, 10, 255));
-    EXPECT_EQ(ed.foreColour, 0);
-    EXPECT_EQ(ed.doc.lin그리기[line].BorderColor, 0); // a line has no background
+    EXPECT_EQ(ed.foreColour, 0u);
+    EXPECT_EQ(get<LineObject>(line).colour, 0u); // a line has no background
     EXPECT_EQ(repaints, 0);
-    EXPECT_FALSE(ed.doc.mv내용수정);
+    EXPECT_FALSE(ed.isModified());
 
     // Back on the foreground, whose colour differs from the bars: the line
     // takes the swatch's colour.
     ed.foreColour = kBlue;
     strip.swatchClicked(ColourSide::Fore);
-    EXPECT_EQ(ed.doc.lin그리기[line].BorderColor, kBlue);
+    EXPECT_EQ(get<LineObject>(line).colour, kBlue);
     EXPECT_EQ(strip.rgb.mix(), kBlue);
     strip.rgb.setText(0, QStringLiteral("128"));
-    EXPECT_EQ(ed.doc.lin그리기[line].BorderColor, RGBValue(128, 0, 255));
+    EXPECT_EQ(get<LineObject>(line).colour, RGBValue(128, 0, 255));
     EXPECT_GT(repaints, 0);
-    EXPECT_TRUE(ed.doc.mv내용수정);
+    EXPECT_TRUE(ed.isModified());
+}
+
+TEST_F(ColourRules, OneBarDragIsOneStepAndTheNextActionAnother) {
+    ColourStripLogic strip(ed);
+    ed.select(shape);
+    strip.swatchClicked(ColourSide::Fore);
+    ASSERT_EQ(ed.undoStack().count(), 0);
+
+    strip.beginChange(); // the bar is pressed
+    for (int v : {10, 40, 90, 200})
+        strip.rgb.setBar(0, v);
+    EXPECT_EQ(get<ShapeObject>(shape).borderColour, RGBValue(200, 0, 0));
+    EXPECT_EQ(ed.undoStack().count(), 1);
+
+    strip.beginChange(); // pressed again
+    strip.rgb.setBar(2, 50);
+    strip.rgb.setBar(2, 60);
+    EXPECT_EQ(ed.undoStack().count(), 2);
+
+    ed.undoStack().undo();
+    EXPECT_EQ(get<ShapeObject>(shape).borderColour, RGBValue(200, 0, 0));
+    ed.undoStack().undo();
+    EXPECT_EQ(get<ShapeObject>(shape).borderColour, 0u);
+    EXPECT_FALSE(ed.isModified());
+
+    // Swap and reset are a step each, whatever came before.
+    ed.backColour = kGreen;
+    strip.swap();
+    const int afterSwap = ed.undoStack().count();
+    strip.reset();
+    EXPECT_EQ(ed.undoStack().count(), afterSwap + 1);
 }
 
 TEST_F(ColourRules, SwapAndReset) {
     ColourStripLogic strip(ed);
-    select(ObjectKind::Shape, shape);
+    ed.select(shape);
     ed.foreColour = kRed;
     ed.backColour = kGreen;
     strip.swatchClicked(ColourSide::Fore);
@@ -199,9 +209,9 @@ TEST_F(ColourRules, SwapAndReset) {
     strip.swap();
     EXPECT_EQ(ed.foreColour, kGreen);
     EXPECT_EQ(ed.backColour, kRed);
-    EXPECT_EQ(ed.doc.shp그리기[shape].BorderColor, kGreen);
-    EXPECT_EQ(ed.doc.shp그리기[shape].BackColor, kRed);
-    EXPECT_EQ(ed.mvColorMode, "FORE");
+    EXPECT_EQ(get<ShapeObject>(shape).borderColour, kGreen);
+    EXPECT_EQ(get<ShapeObject>(shape).backColour, kRed);
+    EXPECT_EQ(ed.colourMode, ColourSide::Fore);
     EXPECT_EQ(strip.rgb.mix(), kGreen);
 
     // The same from the background side.
@@ -210,7 +220,7 @@ TEST_F(ColourRules, SwapAndReset) {
     EXPECT_EQ(ed.foreColour, kRed);
     EXPECT_EQ(ed.backColour, kGreen);
     EXPECT_EQ(strip.rgb.mix(), kGreen);
-    EXPECT_EQ(ed.mvColorMode, "BACK");
+    EXPECT_EQ(ed.colourMode, ColourSide::Back);
 
     // Bars that already show the colour being swapped in must not stop it.
     strip.swatchClicked(ColourSide::Fore); // bars show red
@@ -221,42 +231,43 @@ TEST_F(ColourRules, SwapAndReset) {
     EXPECT_EQ(ed.backColour, kBlue);
 
     // Reset: black on white, boxes by the mode.
-    select(ObjectKind::Text, text);
-    ed.doc.txt그리기[text].ForeColor = kRed;
+    ed.select(text);
+    ed.beginColourSession();
+    ed.applyColour(ColourSide::Fore, kRed);
     strip.reset();
-    EXPECT_EQ(ed.foreColour, 0);
+    EXPECT_EQ(ed.foreColour, 0u);
     EXPECT_EQ(ed.backColour, kWhite);
-    EXPECT_EQ(ed.doc.txt그리기[text].ForeColor, 0);
+    EXPECT_EQ(get<TextObject>(text).colour, 0u);
     EXPECT_EQ(strip.rgb.text(1), "0");
     strip.swatchClicked(ColourSide::Back);
     strip.reset();
     EXPECT_EQ(strip.rgb.text(1), "255");
-    EXPECT_EQ(ed.mvColorMode, "BACK");
+    EXPECT_EQ(ed.colourMode, ColourSide::Back);
 }
 
 TEST_F(ColourRules, AfterTheDialogTheBoxesShowTheChoice) {
     ColourStripLogic strip(ed);
-    select(ObjectKind::Shape, shape);
+    ed.select(shape);
     strip.swatchClicked(ColourSide::Back);
     ed.backColour = RGBValue(1, 2, 3); // what the dialog chose
     strip.dialogClosed(ColourSide::Back, true);
-    EXPECT_EQ(ed.doc.shp그리기[shape].BackColor, RGBValue(1, 2, 3));
+    EXPECT_EQ(get<ShapeObject>(shape).backColour, RGBValue(1, 2, 3));
     EXPECT_EQ(strip.rgb.text(2), "3");
 
     // Cancel leaves everything as it was.
-    ed.doc.mv내용수정 = false;
+    const int steps = ed.undoStack().count();
     strip.dialogClosed(ColourSide::Back, false);
-    EXPECT_EQ(ed.doc.shp그리기[shape].BackColor, RGBValue(1, 2, 3));
-    EXPECT_FALSE(ed.doc.mv내용수정);
+    EXPECT_EQ(get<ShapeObject>(shape).backColour, RGBValue(1, 2, 3));
+    EXPECT_EQ(ed.undoStack().count(), steps);
 }
 
 TEST_F(ColourRules, ANewDocumentSwitchesTheControlsToTheForeground) {
     ColourStripLogic strip(ed);
     ed.foreColour = kRed;
     strip.swatchClicked(ColourSide::Back);
-    ed.ResetDocument();
+    ed.replaceDocument(Document{});
     strip.sync();
-    EXPECT_EQ(ed.mvColorMode, "FORE");
+    EXPECT_EQ(ed.colourMode, ColourSide::Fore);
     EXPECT_EQ(strip.rgb.mix(), kRed);
     strip.rgb.setBar(1, 255);
     EXPECT_EQ(ed.foreColour, RGBValue(255, 255, 0));
@@ -265,29 +276,29 @@ TEST_F(ColourRules, ANewDocumentSwitchesTheControlsToTheForeground) {
 
 TEST_F(ColourRules, EyedropperToggleReleasesTheToolsAndLandsOnSelect) {
     ed.activeTool = ToolText;
-    ed.ApplyToolPointer(ToolText);
+    ed.applyToolPointer(ToolText);
     toggleEyedropper(ed);
-    EXPECT_TRUE(ed.mvEyedropper);
+    EXPECT_TRUE(ed.eyedropper);
     EXPECT_EQ(ed.activeTool, ToolNone);
-    EXPECT_EQ(ed.mvMousePointer, PointerCustom);
-    EXPECT_EQ(ed.doc.txt그리기[text].MousePointer, PointerCustom);
-    EXPECT_EQ(ed.doc.img그리기[picture].MousePointer, PointerCustom);
+    EXPECT_EQ(ed.pointer, PointerCustom);
 
     toggleEyedropper(ed);
-    EXPECT_FALSE(ed.mvEyedropper);
+    EXPECT_FALSE(ed.eyedropper);
     EXPECT_EQ(ed.activeTool, ToolSelect);
-    EXPECT_EQ(ed.mvMousePointer, PointerArrow);
-    EXPECT_EQ(ed.doc.txt그리기[text].MousePointer, PointerArrow);
+    EXPECT_EQ(ed.pointer, PointerArrow);
 }
 
 TEST_F(ColourRules, ASampleGoesToTheActiveSwatchAndItsSide) {
-    select(ObjectKind::Line, line);
-    ed.mvColorMode = QStringLiteral("BACK");
+    ed.select(line);
+    ed.colourMode = ColourSide::Back;
     takeColourSample(ed, kRed);
     EXPECT_EQ(ed.backColour, kRed);
-    EXPECT_EQ(ed.doc.lin그리기[line].BorderColor, 0);
-    ed.mvColorMode = QStringLiteral("FORE");
+    EXPECT_EQ(get<LineObject>(line).colour, 0u);
+    ed.colourMode = ColourSide::Fore;
+    ed.beginColourSession(); // the press
     takeColourSample(ed, kGreen);
-    EXPECT_EQ(ed.foreColour, kGreen);
-    EXPECT_EQ(ed.doc.lin그리기[line].BorderColor, kGreen);
+    takeColourSample(ed, kBlue); // the drag
+    EXPECT_EQ(ed.foreColour, kBlue);
+    EXPECT_EQ(get<LineObject>(line).colour, kBlue);
+    EXPECT_EQ(ed.undoStack().count(), 1);
 }

@@ -1,8 +1,7 @@
 #include "editing/Editor.h"
+#include "support/TestSupport.h"
 #include "ui/colour/ColourStrip.h"
 #include "ui/colour/ColourSwatch.h"
-#include "support/TestSupport.h"
-#include "render/Zoom.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -26,18 +25,16 @@ protected:
     std::unique_ptr<QWidget> window;
     ColourStrip* strip = nullptr;
     int repaints = 0;
-    int shape = 0;
+    ObjectId shape = 0;
 
     void SetUp() override {
-        ed.doc.gZoom = 100;
-        shape = ed.doc.loadElement(ObjectKind::Shape);
-        ed.doc.growTable(ObjectKind::Shape, shape);
-        ed.doc.gShapeBase[shape] = {1, 1500, 1500, 1500, 1500};
-        ed.doc.appendToList(ObjectKind::Shape, shape);
-        ApplyZoomToObjects(ed.doc);
-        ed.gSelObject = {ObjectKind::Shape, shape};
-        ed.gSelName = kShapeName;
-        ed.gSelIndex = shape;
+        Document d;
+        ShapeObject sh;
+        sh.left = sh.top = sh.width = sh.height = 1500;
+        shape = d.add(sh);
+        ed.replaceDocument(d);
+        ed.applyZoom(100);
+        ed.select(shape);
 
         window = std::make_unique<QWidget>();
         window->resize(720, 120);
@@ -59,7 +56,7 @@ protected:
         return child<QScrollBar>(QStringLiteral("hsbColor%1").arg(i).toUtf8());
     }
     ColourValue swatch(const char* name) { return child<ColourSwatch>(name)->colour(); }
-    const ShapeElement& s() const { return ed.doc.shp그리기[shape]; }
+    const ShapeObject& s() const { return *ed.doc().find(shape)->as<ShapeObject>(); }
 
     void retype(QLineEdit* b, const char* text) {
         b->setFocus();
@@ -83,7 +80,7 @@ TEST_F(Strip, TypedNumbersAndBarsDriveTheActiveSwatchAndTheSelection) {
     EXPECT_EQ(box(1)->text(), "255");
     EXPECT_EQ(bar(1)->value(), 255);
     EXPECT_EQ(swatch("picForeColor"), RGBValue(0, 255, 0));
-    EXPECT_EQ(s().BorderColor, RGBValue(0, 255, 0));
+    EXPECT_EQ(s().borderColour, RGBValue(0, 255, 0));
     EXPECT_GT(repaints, 0);
 
     retype(box(1), "-1");
@@ -100,8 +97,38 @@ TEST_F(Strip, TypedNumbersAndBarsDriveTheActiveSwatchAndTheSelection) {
     bar(0)->setValue(10);
     EXPECT_EQ(box(0)->text(), "10");
     EXPECT_EQ(swatch("picBackColor"), RGBValue(10, 255, 255));
-    EXPECT_EQ(s().BackColor, RGBValue(10, 255, 255));
-    EXPECT_EQ(s().BorderColor, 0); // the border keeps the foreground
+    EXPECT_EQ(s().backColour, RGBValue(10, 255, 255));
+    EXPECT_EQ(s().borderColour, 0u); // the border keeps the foreground
+}
+
+TEST_F(Strip, ADragOfOneBarIsOneUndoStep) {
+    QScrollBar* red = bar(0);
+    // As a drag of the handle reports it: pressed, moved, released.
+    red->setSliderDown(true);
+    for (int v : {20, 60, 120, 180})
+        red->setSliderPosition(v);
+    red->setSliderDown(false);
+    EXPECT_EQ(s().borderColour, RGBValue(180, 0, 0));
+    EXPECT_EQ(box(0)->text(), "180");
+    EXPECT_EQ(ed.undoStack().count(), 1);
+
+    // A click on an arrow is a step of its own.
+    red->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    red->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(s().borderColour, RGBValue(182, 0, 0));
+    EXPECT_EQ(ed.undoStack().count(), 3);
+
+    // What is typed into one box is one step (its focus starts the step).
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    retype(box(1), "255");
+    EXPECT_EQ(s().borderColour, RGBValue(182, 255, 0));
+    EXPECT_EQ(ed.undoStack().count(), 4);
+
+    for (int i = 0; i < 4; ++i)
+        ed.undoStack().undo();
+    EXPECT_EQ(s().borderColour, 0u);
+    EXPECT_FALSE(ed.isModified());
 }
 
 TEST_F(Strip, SwapResetAndANewDocument) {
@@ -109,18 +136,18 @@ TEST_F(Strip, SwapResetAndANewDocument) {
     EXPECT_EQ(swatch("picForeColor"), kWhite);
     EXPECT_EQ(swatch("picBackColor"), 0);
     EXPECT_EQ(box(2)->text(), "255");
-    EXPECT_EQ(s().BorderColor, kWhite);
-    EXPECT_EQ(s().BackColor, 0);
+    EXPECT_EQ(s().borderColour, kWhite);
+    EXPECT_EQ(s().backColour, 0u);
 
     QTest::mouseClick(child<ColourSwatch>("picBackColor"), Qt::LeftButton);
     QTest::mouseClick(child<QToolButton>("img초기화"), Qt::LeftButton);
     EXPECT_EQ(swatch("picForeColor"), 0);
     EXPECT_EQ(swatch("picBackColor"), kWhite);
     EXPECT_EQ(box(0)->text(), "255");
-    EXPECT_EQ(s().BackColor, kWhite);
+    EXPECT_EQ(s().backColour, kWhite);
 
     // New or Open while the background is active: everything shows the foreground.
-    ed.ResetDocument();
+    ed.replaceDocument(Document{});
     strip->refresh();
     EXPECT_TRUE(child<QFrame>("lblForeColorSelectLine")->isVisible());
     EXPECT_FALSE(child<QFrame>("lblBackColorSelectLine")->isVisible());
@@ -144,7 +171,7 @@ TEST_F(Strip, DoubleClickOpensTheDialogOnThatSwatch) {
     EXPECT_EQ(title, "배경색 선택");
     EXPECT_EQ(offered, kWhite);
     EXPECT_EQ(back->colour(), RGBValue(1, 2, 3));
-    EXPECT_EQ(s().BackColor, RGBValue(1, 2, 3));
+    EXPECT_EQ(s().backColour, RGBValue(1, 2, 3));
     EXPECT_EQ(box(2)->text(), "3"); // the boxes follow the choice
 
     answer = false;
@@ -153,7 +180,7 @@ TEST_F(Strip, DoubleClickOpensTheDialogOnThatSwatch) {
     QTest::mouseDClick(fore, Qt::LeftButton);
     EXPECT_EQ(title, "전경색 선택");
     EXPECT_EQ(fore->colour(), 0);
-    EXPECT_EQ(s().BorderColor, 0);
+    EXPECT_EQ(s().borderColour, 0u);
 }
 
 TEST_F(Strip, PaletteSamplesWhileTheButtonIsHeldAnywhere) {
@@ -172,18 +199,18 @@ TEST_F(Strip, PaletteSamplesWhileTheButtonIsHeldAnywhere) {
     EXPECT_NE(shown, 0);
     sendMouse(palette, QEvent::MouseButtonPress, palette->mapToGlobal(onPalette), Qt::LeftButton);
     EXPECT_EQ(swatch("picForeColor"), shown);
-    EXPECT_EQ(s().BorderColor, shown);
-    EXPECT_TRUE(ed.mvColorDrag);
+    EXPECT_EQ(s().borderColour, shown);
+    EXPECT_TRUE(ed.colourDragging);
 
     // Dragged off the palette onto another window.
     const QPoint outside = target.mapToGlobal(QPoint(40, 40));
     sendMouse(palette, QEvent::MouseMove, outside, Qt::LeftButton);
     EXPECT_EQ(SplitRGB(swatch("picForeColor")), (RGBBytes{10, 200, 30}));
     EXPECT_EQ(box(1)->text(), "200");
-    EXPECT_EQ(SplitRGB(s().BorderColor), (RGBBytes{10, 200, 30}));
+    EXPECT_EQ(SplitRGB(s().borderColour), (RGBBytes{10, 200, 30}));
 
     sendMouse(palette, QEvent::MouseButtonRelease, outside, Qt::NoButton);
-    EXPECT_FALSE(ed.mvColorDrag);
+    EXPECT_FALSE(ed.colourDragging);
     sendMouse(palette, QEvent::MouseMove, palette->mapToGlobal(onPalette), Qt::NoButton);
     EXPECT_EQ(SplitRGB(swatch("picForeColor")), (RGBBytes{10, 200, 30}));
 }
@@ -192,7 +219,7 @@ TEST_F(Strip, EyedropperButtonFollowsTheEditor) {
     auto* dropper = child<QToolButton>("cmd스포이드");
     QTest::mouseClick(dropper, Qt::LeftButton);
     EXPECT_TRUE(dropper->isChecked());
-    EXPECT_TRUE(ed.mvEyedropper);
+    EXPECT_TRUE(ed.eyedropper);
     EXPECT_EQ(ed.activeTool, ToolNone);
 
     // Choosing a tool turns it off; the strip shows that on its refresh.
@@ -205,5 +232,5 @@ TEST_F(Strip, EyedropperButtonFollowsTheEditor) {
     QTest::mouseClick(dropper, Qt::LeftButton);
     EXPECT_FALSE(dropper->isChecked());
     EXPECT_EQ(ed.activeTool, ToolSelect);
-    EXPECT_EQ(ed.mvMousePointer, PointerArrow);
+    EXPECT_EQ(ed.pointer, PointerArrow);
 }

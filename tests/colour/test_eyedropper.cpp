@@ -11,39 +11,54 @@ using zep::test::WindowDriver;
 // page while the eyedropper is on.
 TEST(Eyedropper, ReleasesTheToolsAndSamplesThePageIntoTheSelection) {
     WindowDriver w(100);
-    const int fill = w.addShape(3000, 3000, 1500, 1500);
-    w.doc().shp그리기[fill].BackStyle = 1;
-    w.doc().shp그리기[fill].BackColor = RGBValue(200, 40, 10);
-    w.addText(1500, 4500);
-    w.addLine(1500, 1500, 3000, 1500);
+    Editor& ed = w.ed();
+    Document d;
+    d.page = ed.doc().page;
+    ShapeObject fill;
+    fill.left = fill.top = 3000;
+    fill.width = fill.height = 1500;
+    fill.backStyle = 1;
+    fill.backColour = RGBValue(200, 40, 10);
+    d.add(fill);
+    TextObject text;
+    text.caption = QStringLiteral("SALE");
+    text.fontSize = 36;
+    text.left = 1500;
+    text.top = 4500;
+    const ObjectId textId = d.add(text);
+    LineObject line;
+    line.x1 = 1500, line.y1 = 1500, line.x2 = 3000, line.y2 = 1500;
+    const ObjectId lineId = d.add(line);
+    ed.replaceDocument(d);
     w.click(2250, 1500); // selects the line
-    ASSERT_EQ(w.ed().gSelName, kLineName);
+    ASSERT_EQ(ed.selection(), lineId);
 
-    toggleEyedropper(w.ed());
+    toggleEyedropper(ed);
     EXPECT_EQ(w.checkedTool(), ToolNone);
-    EXPECT_EQ(w.ed().mvMousePointer, PointerCustom);
+    EXPECT_EQ(ed.pointer, PointerCustom);
 
     // A press on the text object samples; it neither selects nor moves it.
     w.press(1600, 4600);
-    EXPECT_TRUE(w.ed().mvColorDrag);
-    EXPECT_EQ(w.ed().gSelName, kLineName);
+    EXPECT_TRUE(ed.colourDragging);
+    EXPECT_EQ(ed.selection(), lineId);
     QTest::qWait(30);
-    sampleColourAt(w.ed(), w.page()->mapToGlobal(WindowDriver::px(3750, 3750)));
-    EXPECT_EQ(SplitRGB(w.doc().lin그리기[1].BorderColor), (RGBBytes{200, 40, 10}));
-    EXPECT_EQ(SplitRGB(w.ed().foreColour), (RGBBytes{200, 40, 10}));
-    EXPECT_TRUE(w.doc().mv내용수정);
+    sampleColourAt(ed, w.page()->mapToGlobal(WindowDriver::px(3750, 3750)));
+    EXPECT_EQ(SplitRGB(ed.doc().find(lineId)->as<LineObject>()->colour), (RGBBytes{200, 40, 10}));
+    EXPECT_EQ(SplitRGB(ed.foreColour), (RGBBytes{200, 40, 10}));
+    EXPECT_TRUE(ed.isModified());
     w.release(1600, 4600);
-    EXPECT_FALSE(w.ed().mvColorDrag);
-    EXPECT_FLOAT_EQ(w.doc().gTextBase[1].Left, 1500);
+    EXPECT_FALSE(ed.colourDragging);
+    EXPECT_EQ(ed.doc().find(textId)->as<TextObject>()->left, 1500);
+    EXPECT_EQ(ed.undoStack().count(), 1);
 
     // Choosing a tool turns the eyedropper off and that tool stays down.
     w.clickTool(ToolRectangle);
-    EXPECT_FALSE(w.ed().mvEyedropper);
+    EXPECT_FALSE(ed.eyedropper);
     EXPECT_EQ(w.checkedTool(), ToolRectangle);
 
     // Off by its own button: the first tool.
-    toggleEyedropper(w.ed());
-    toggleEyedropper(w.ed());
+    toggleEyedropper(ed);
+    toggleEyedropper(ed);
     EXPECT_EQ(w.checkedTool(), ToolSelect);
-    EXPECT_EQ(w.ed().mvMousePointer, PointerArrow);
+    EXPECT_EQ(ed.pointer, PointerArrow);
 }

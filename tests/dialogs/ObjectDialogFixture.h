@@ -1,8 +1,12 @@
 #pragma once
-// A document with lines, shapes and pictures placed as the editor leaves
-// them (element at the zoom, record at 100 %), and ways to drive a dialog.
+// Objects at 100 % as the dialogs get them, an editor whose host runs the
+// real dialogs (for the paths from the page to a step), and ways to drive a
+// dialog.
 #include "editing/Editor.h"
 #include "support/TestSupport.h"
+#include "ui/dialogs/LineDialog.h"
+#include "ui/dialogs/ShapeDialog.h"
+#include "ui/dialogs/SizeDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,79 +15,80 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <vector>
 
 namespace zep::test {
 
+// Runs the object dialogs modally, as the main window does.
+struct DialogHost : EditorHost {
+    std::optional<TextChoice> runTextDialog(Editor&, const TextChoice&, bool) override {
+        return std::nullopt;
+    }
+    QString runPictureChooser(const QString&) override { return {}; }
+    void showMessage(const QString&, const QString&) override {}
+    QString openFileDialog(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileDialog(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<LineLook> runLineDialog(Editor& e, const LineLook& start) override {
+        return zep::runLineDialog(nullptr, e, start);
+    }
+    std::optional<ShapeLook> runShapeDialog(Editor& e, const ShapeLook& start) override {
+        return zep::runShapeDialog(nullptr, e, start);
+    }
+    std::optional<ObjectData> runSizeDialog(Editor& e, const ObjectData& object) override {
+        ++sizeRuns;
+        return zep::runSizeDialog(nullptr, e, object);
+    }
+    int sizeRuns = 0;
+};
+
 class ObjectDialogTest : public ::testing::Test {
 protected:
-    Editor editor;
+    DialogHost host;
+    Editor editor{&host};
 
-    void SetUp() override { reset(100); }
-
-    void reset(int zoom) {
-        editor.doc.clear();
-        editor.doc.gZoom = zoom;
-        editor.gSelObject = {};
-        editor.gSelName.clear();
-        editor.gSelIndex = 0;
+    static LineObject line(double x1, double y1, double x2, double y2, int width = 1) {
+        LineObject l;
+        l.x1 = x1, l.y1 = y1, l.x2 = x2, l.y2 = y2;
+        l.borderWidth = width;
+        l.colour = 0x102030;
+        l.borderStyle = 1;
+        return l;
     }
-    double z() const { return editor.doc.z(); }
-
-    // Geometry at 100 %; the element gets it times the zoom.
-    int addLine(float x1, float y1, float x2, float y2, int width = 1) {
-        Document& d = editor.doc;
-        const int n = d.loadElement(ObjectKind::Line);
-        LineElement& l = d.lin그리기[n];
-        l.X1 = static_cast<float>(x1 * z()), l.Y1 = static_cast<float>(y1 * z());
-        l.X2 = static_cast<float>(x2 * z()), l.Y2 = static_cast<float>(y2 * z());
-        l.BorderWidth = static_cast<int>(width * z() + 0.5);
-        l.BorderColor = 0x102030;
-        l.BorderStyle = 1;
-        l.Visible = true;
-        d.growTable(ObjectKind::Line, n);
-        d.gLineBase[n] = {static_cast<std::int16_t>(width), x1, y1, x2, y2};
-        d.appendToList(ObjectKind::Line, n);
-        return n;
+    static ShapeObject shape(double left, double top, double width, double height,
+                             int code = ShapeRectangle, int borderWidth = 1) {
+        ShapeObject s;
+        s.left = left, s.top = top, s.width = width, s.height = height;
+        s.shape = code;
+        s.borderWidth = borderWidth;
+        s.borderColour = 0x000080;
+        s.backColour = 0x00C0FF;
+        s.backStyle = 1;
+        return s;
+    }
+    static PictureObject picture(double left, double top, double width, double height) {
+        PictureObject p;
+        p.left = left, p.top = top, p.width = width, p.height = height;
+        return p;
     }
 
-    int addShape(float left, float top, float width, float height, int shape = ShapeRectangle,
-                 int borderWidth = 1) {
-        Document& d = editor.doc;
-        const int n = d.loadElement(ObjectKind::Shape);
-        ShapeElement& s = d.shp그리기[n];
-        s.Left = static_cast<float>(left * z()), s.Top = static_cast<float>(top * z());
-        s.Width = static_cast<float>(width * z()), s.Height = static_cast<float>(height * z());
-        s.Shape = shape;
-        s.BorderWidth = static_cast<int>(borderWidth * z() + 0.5);
-        s.BorderColor = 0x000080;
-        s.BackColor = 0x00C0FF;
-        s.BackStyle = 1;
-        s.Visible = true;
-        d.growTable(ObjectKind::Shape, n);
-        d.gShapeBase[n] = {static_cast<std::int16_t>(borderWidth), left, top, width, height};
-        d.appendToList(ObjectKind::Shape, n);
-        return n;
+    // The editor's document becomes these objects, shown at a zoom; their ids
+    // in order.
+    std::vector<ObjectId> load(std::initializer_list<ObjectData> objects, int zoom = 100) {
+        Document doc;
+        std::vector<ObjectId> ids;
+        for (const ObjectData& o : objects)
+            ids.push_back(doc.add(o));
+        editor.replaceDocument(doc);
+        editor.applyZoom(zoom);
+        return ids;
     }
-
-    int addPicture(float left, float top, float width, float height) {
-        Document& d = editor.doc;
-        const int n = d.loadElement(ObjectKind::Picture);
-        PictureElement& p = d.img그리기[n];
-        p.Left = static_cast<float>(left * z()), p.Top = static_cast<float>(top * z());
-        p.Width = static_cast<float>(width * z()), p.Height = static_cast<float>(height * z());
-        p.Stretch = true;
-        p.Visible = true;
-        d.growTable(ObjectKind::Picture, n);
-        d.gImageBase[n] = {QString(), left, top, width, height};
-        d.appendToList(ObjectKind::Picture, n);
-        return n;
-    }
-
-    void select(ObjectKind kind, int n) {
-        editor.gSelObject = {kind, n};
-        editor.gSelName = kindName(kind);
-        editor.gSelIndex = n;
-        editor.mf객체선택(editor.gSelName);
+    template <typename T> const T& object(ObjectId id) {
+        static const T none{};
+        const Object* o = editor.doc().find(id);
+        const T* t = o ? o->as<T>() : nullptr;
+        if (!t) ADD_FAILURE() << "no such object " << id;
+        return t ? *t : none;
     }
 
     template <typename T> static T* child(QWidget* dlg, const char* name) {

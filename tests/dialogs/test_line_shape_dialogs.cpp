@@ -1,6 +1,6 @@
+#include "dialogs/ObjectDialogFixture.h"
 #include "ui/colour/ColourSwatch.h"
 #include "ui/dialogs/LineDialog.h"
-#include "dialogs/ObjectDialogFixture.h"
 #include "ui/dialogs/ShapeDialog.h"
 #include "ui/dialogs/SizeDialog.h"
 
@@ -36,9 +36,8 @@ protected:
     std::unique_ptr<LineDialog> dlg;
     FakeColourWindow colours;
 
-    LineDialog& open(int n) {
-        dlg = std::make_unique<LineDialog>(editor);
-        dlg->mv선Object = n;
+    LineDialog& open(const LineObject& l) {
+        dlg = std::make_unique<LineDialog>(lineLookFrom(l));
         dlg->chooseColour = colours.chooser();
         dlg->show();
         return *dlg;
@@ -51,27 +50,30 @@ protected:
     std::unique_ptr<ShapeDialog> dlg;
     FakeColourWindow colours;
 
-    ShapeDialog& open(int n) {
-        dlg = std::make_unique<ShapeDialog>(editor);
-        dlg->mv도형Object = n;
+    ShapeDialog& open(const ShapeObject& s) {
+        dlg = std::make_unique<ShapeDialog>(shapeLookFrom(s));
         dlg->chooseColour = colours.chooser();
         dlg->show();
         return *dlg;
+    }
+    // OK, and the shape as the editor makes it from what OK returned.
+    ShapeObject confirmedOn(const ShapeObject& s) {
+        click(dlg.get(), "cmdButton0");
+        EXPECT_FALSE(dlg->isVisible());
+        if (!dlg->chosen()) {
+            ADD_FAILURE() << "OK returned nothing";
+            return s;
+        }
+        return applyShapeLook(s, *dlg->chosen());
     }
     QCheckBox* rounded() { return child<QCheckBox>(dlg.get(), "chk모서리둥글게"); }
     QCheckBox* transparent() { return child<QCheckBox>(dlg.get(), "chk투명"); }
 };
 
 TEST_F(ObjectDialogTest, DialogsOpenModalAtTheirPlace) {
-    const int line = addLine(100, 100, 900, 100);
-    const int shape = addShape(100, 100, 900, 600);
-    select(ObjectKind::Shape, shape);
-    LineDialog lineDialog(editor);
-    lineDialog.mv선Object = line;
-    ShapeDialog shapeDialog(editor);
-    shapeDialog.mv도형Object = shape;
-    SizeDialog sizeDialog(editor);
-    sizeDialog.mvObject = {ObjectKind::Shape, shape};
+    LineDialog lineDialog(lineLookFrom(line(100, 100, 900, 100)));
+    ShapeDialog shapeDialog(shapeLookFrom(shape(100, 100, 900, 600)));
+    SizeDialog sizeDialog(shape(100, 100, 900, 600));
     const struct {
         QDialog* dialog;
         const char *name, *title;
@@ -91,124 +93,89 @@ TEST_F(ObjectDialogTest, DialogsOpenModalAtTheirPlace) {
     }
 }
 
-TEST_F(LineDialogTest, OpensWithTheRecordWidthNotTheZoomedOne) {
-    reset(200);
-    const int n = addLine(100, 100, 900, 100, 2);
-    ASSERT_EQ(editor.doc.lin그리기[n].BorderWidth, 4);
-    open(n);
-    EXPECT_EQ(widthBox()->text(), QStringLiteral("2"));
-    EXPECT_EQ(dlg->preview().width, 2);
-    EXPECT_EQ(child<ColourSwatch>(dlg.get(), "picForeColor")->colour(), 0x102030);
-}
-
-TEST_F(LineDialogTest, TypedWidthsAndWhatOkWritesAtEachZoom) {
-    // Typed text, zoom → preview and record width, element width.
-    const struct {
-        const char* typed;
-        int zoom, record, element;
-    } cases[] = {
-        {"5", 150, 5, 8}, // 7.5 + 0.5
-        {"2.5", 100, 2, 2},
-        {"3.5", 100, 4, 4}, // halves to even
-        {"1", 25, 1, 1},    // 0.25 + 0.9
-        {"3", 50, 3, 2},
-        {"7px", 100, 7, 7},
-        // Not taken: the width stays 2.
-        {"0", 100, 2, 2},
-        {"-2", 100, 2, 2},
-        {"0.4", 100, 2, 2},
-        {"굵게", 100, 2, 2},
-        {"9000", 100, 900, 900}, // key by key: 9000 is too wide, 900 was taken
-    };
-    for (const auto& c : cases) {
-        reset(c.zoom);
-        const int n = addLine(100, 200, 900, 700, 2);
-        const LineElement before = editor.doc.lin그리기[n];
-        open(n);
-        retype(dlg.get(), "txt선", QString::fromUtf8(c.typed));
-        EXPECT_EQ(dlg->preview().width, c.record) << c.typed;
-        click(dlg.get(), "cmdButton0");
-        EXPECT_FALSE(dlg->isVisible());
-        EXPECT_EQ(dlg->result(), QDialog::Accepted);
-        const LineElement& l = editor.doc.lin그리기[n];
-        EXPECT_EQ(l.BorderWidth, c.element) << c.typed << " at " << c.zoom;
-        EXPECT_EQ(editor.doc.gLineBase[n].BorderWidth, c.record) << c.typed;
-        EXPECT_EQ(l.BorderColor, before.BorderColor);
-        EXPECT_TRUE(editor.doc.mv내용수정);
-        // The end points and their record stay.
-        EXPECT_EQ(std::tie(l.X1, l.Y1, l.X2, l.Y2),
-                  std::tie(before.X1, before.Y1, before.X2, before.Y2));
-        EXPECT_EQ(editor.doc.gLineBase[n].X2, 900);
+TEST_F(LineDialogTest, OpensWithTheStoredWidthOr1WhenItIsNoWidth) {
+    const std::pair<int, int> cases[] = {{2, 2}, {8192, 8192}, {0, 1}, {-3, 1}, {8193, 1}};
+    for (auto [stored, shown] : cases) {
+        open(line(100, 100, 900, 100, stored));
+        EXPECT_EQ(widthBox()->text(), QString::number(shown)) << stored;
+        EXPECT_EQ(dlg->preview().width, shown) << stored;
+        EXPECT_EQ(child<ColourSwatch>(dlg.get(), "picForeColor")->colour(), 0x102030);
     }
 }
 
-TEST_F(LineDialogTest, ColourAndStyleReachTheLineAndSurviveDeselect) {
-    reset(150);
-    const int n = addLine(100, 200, 900, 200, 1);
-    editor.doc.lin그리기[n].BorderStyle = 2;
-    select(ObjectKind::Line, n);
-    open(n);
-    click(dlg.get(), "picForeColor");
-    EXPECT_EQ(colours.titles, QStringList{QStringLiteral("선색 선택")});
-    EXPECT_EQ(dlg->preview().colour, 0x00FF00);
-    retype(dlg.get(), "txt선", QStringLiteral("3"));
-    click(dlg.get(), "cmdButton0");
-    // Deselect lays the line out again from its record.
-    editor.Deselect();
-    const LineElement& l = editor.doc.lin그리기[n];
-    EXPECT_EQ(l.BorderColor, 0x00FF00);
-    EXPECT_EQ(l.BorderStyle, 2);
-    EXPECT_EQ(l.BorderWidth, 5); // 4.5 + 0.5
+TEST_F(LineDialogTest, TypedWidthsAndWhatOkReturns) {
+    // Typed text → the width of the preview and of what OK returns.
+    const struct {
+        const char* typed;
+        int width;
+    } cases[] = {
+        {"5", 5},
+        {"2.5", 2},
+        {"3.5", 4}, // halves to even
+        {"7px", 7},
+        // Not taken: the width stays 2.
+        {"0", 2},
+        {"-2", 2},
+        {"0.4", 2},
+        {"굵게", 2},
+        {"9000", 900}, // key by key: 9000 is too wide, 900 was taken
+    };
+    for (const auto& c : cases) {
+        const LineObject before = line(100, 200, 900, 700, 2);
+        open(before);
+        retype(dlg.get(), "txt선", QString::fromUtf8(c.typed));
+        EXPECT_EQ(dlg->preview().width, c.width) << c.typed;
+        click(dlg.get(), "cmdButton0");
+        EXPECT_FALSE(dlg->isVisible());
+        EXPECT_EQ(dlg->result(), QDialog::Accepted);
+        ASSERT_TRUE(dlg->chosen().has_value()) << c.typed;
+        const LineObject l = applyLineLook(before, *dlg->chosen());
+        EXPECT_EQ(l.borderWidth, c.width) << c.typed;
+        EXPECT_EQ(l.colour, before.colour);
+        // The end points stay.
+        EXPECT_EQ(std::tie(l.x1, l.y1, l.x2, l.y2),
+                  std::tie(before.x1, before.y1, before.x2, before.y2));
+    }
 }
 
-TEST_F(LineDialogTest, CancelChangesNothing) {
+TEST_F(LineDialogTest, CancelReturnsNothing) {
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"취소", [this] { click(dlg.get(), "cmdButton1"); }},
         {"Escape", [this] { QTest::keyClick(widthBox(), Qt::Key_Escape); }},
         {"close box", [this] { dlg->close(); }},
     };
     for (const auto& [way, cancel] : ways) {
-        reset(100);
-        const int n = addLine(100, 200, 900, 200, 2);
-        open(n);
+        open(line(100, 200, 900, 200, 2));
         click(dlg.get(), "picForeColor");
         retype(dlg.get(), "txt선", QStringLiteral("6"));
         cancel();
         EXPECT_FALSE(dlg->isVisible()) << way;
-        EXPECT_EQ(editor.doc.lin그리기[n].BorderColor, 0x102030) << way;
-        EXPECT_EQ(editor.doc.lin그리기[n].BorderWidth, 2) << way;
-        EXPECT_EQ(editor.doc.gLineBase[n].BorderWidth, 2) << way;
-        EXPECT_FALSE(editor.doc.mv내용수정) << way;
+        EXPECT_FALSE(dlg->chosen().has_value()) << way;
     }
 }
 
-TEST_F(LineDialogTest, DoubleClickPathRunsTheDialogOnTheSelection) {
-    struct Host : EditorHost {
-        void runTextDialog(Editor&, int, bool) override {}
-        QString runPictureChooser(const QString&) override { return {}; }
-        void showMessage(const QString&, const QString&) override {}
-        QString openFileDialog(const QString&, const QString&, const QString&) override {
-            return {};
-        }
-        QString saveFileDialog(const QString&, const QString&, const QString&) override {
-            return {};
-        }
-        void runLineDialog(Editor& e, int index) override { zep::runLineDialog(nullptr, e, index); }
-    } host;
-    editor.setHost(&host);
-    addLine(100, 100, 900, 100);
-    const int n = addLine(100, 300, 900, 300);
-    select(ObjectKind::Line, n);
-    const bool saw = whileModal([this] { editor.pageDoubleClick(); }, "frm선그리기",
-                                [](QWidget* w) {
-                                    retype(w, "txt선", QStringLiteral("4"));
-                                    click(w, "cmdButton0");
-                                });
-    editor.setHost(nullptr);
+TEST_F(LineDialogTest, DoubleClickOnTheSelectedLineIsOneStepAtAnyZoom) {
+    LineObject styled = line(100, 300, 900, 300);
+    styled.borderStyle = 2;
+    const auto ids = load({line(100, 100, 900, 100), styled}, 150);
+    editor.select(ids[1]);
+    const bool saw =
+        whileModal([this] { editor.pointerDoubleClick(QPointF(750, 450)); }, "frm선그리기",
+                   [](QWidget* w) {
+                       retype(w, "txt선", QStringLiteral("4"));
+                       click(w, "cmdButton0");
+                   });
     EXPECT_TRUE(saw);
-    EXPECT_EQ(editor.doc.gLineBase[n].BorderWidth, 4);
-    EXPECT_EQ(editor.doc.gLineBase[1].BorderWidth, 1) << "another line was edited";
-    EXPECT_TRUE(editor.marks.lin테두리[0].Visible) << "the selection marks did not come back";
+    const LineObject& l = object<LineObject>(ids[1]);
+    EXPECT_EQ(l.borderWidth, 4) << "the width is kept at 100 %, not zoomed";
+    EXPECT_EQ(l.borderStyle, 2);
+    EXPECT_EQ(object<LineObject>(ids[0]).borderWidth, 1) << "another line was edited";
+    EXPECT_EQ(editor.selection(), ids[1]);
+    EXPECT_TRUE(editor.isModified());
+    EXPECT_EQ(editor.undoStack().count(), 1);
+    editor.undoStack().undo();
+    EXPECT_EQ(object<LineObject>(ids[1]).borderWidth, 1);
+    EXPECT_FALSE(editor.isModified());
 }
 
 TEST_F(ShapeDialogTest, CornersBoxByShapeAndWhatOkMakesOfIt) {
@@ -226,9 +193,8 @@ TEST_F(ShapeDialogTest, CornersBoxByShapeAndWhatOkMakesOfIt) {
         {ShapeRoundedSquare, false, false, false, ShapeRoundedSquare},
     };
     for (const auto& c : cases) {
-        reset(100);
-        const int n = addShape(300, 300, 1500, 900, c.shape);
-        open(n);
+        const ShapeObject s = shape(300, 300, 1500, 900, c.shape);
+        open(s);
         EXPECT_EQ(rounded()->isVisible(), c.shown) << c.shape;
         EXPECT_EQ(rounded()->isChecked(), c.ticked) << c.shape;
         if (c.shown) {
@@ -239,44 +205,36 @@ TEST_F(ShapeDialogTest, CornersBoxByShapeAndWhatOkMakesOfIt) {
             EXPECT_EQ(captionColour(rounded()), c.ticked ? kBlack : kRed) << c.shape;
             EXPECT_EQ(dlg->preview().shape, c.after);
         }
-        click(dlg.get(), "cmdButton0");
-        EXPECT_EQ(editor.doc.shp그리기[n].Shape, c.after) << c.shape;
+        EXPECT_EQ(confirmedOn(s).shape, c.after) << c.shape;
     }
 }
 
 TEST_F(ShapeDialogTest, TransparentFillKeepsTheFillColour) {
-    const int n = addShape(300, 300, 1500, 900);
-    open(n);
+    open(shape(300, 300, 1500, 900));
     EXPECT_FALSE(transparent()->isChecked());
     EXPECT_EQ(captionColour(transparent()), kBlack);
     click(dlg.get(), "chk투명");
     EXPECT_EQ(captionColour(transparent()), kRed);
-    click(dlg.get(), "cmdButton0");
-    EXPECT_EQ(editor.doc.shp그리기[n].BackStyle, 0);
-    EXPECT_EQ(editor.doc.shp그리기[n].BackColor, 0x00C0FF);
+    ShapeObject s = confirmedOn(shape(300, 300, 1500, 900));
+    EXPECT_EQ(s.backStyle, 0);
+    EXPECT_EQ(s.backColour, 0x00C0FFu);
 
     // Opened again it shows the fill as transparent; unticking makes it opaque.
-    open(n);
+    open(s);
     EXPECT_TRUE(transparent()->isChecked());
     EXPECT_EQ(captionColour(transparent()), kRed);
     click(dlg.get(), "chk투명");
-    click(dlg.get(), "cmdButton0");
-    EXPECT_EQ(editor.doc.shp그리기[n].BackStyle, 1);
+    EXPECT_EQ(confirmedOn(s).backStyle, 1);
 }
 
-TEST_F(ShapeDialogTest, WidthAndColoursGoToShapeAndRecordOnlyOnOk) {
+TEST_F(ShapeDialogTest, WidthAndColoursComeBackAndGeometryStays) {
     const struct {
-        int zoom;
         const char* typed;
-        int element, record;
-    } cases[] = {
-        {50, "3", 2, 3}, {25, "3", 1, 3}, {200, "3", 6, 3}, {100, "0", 1, 1}, {100, "-2", 1, 1}};
+        int width;
+    } cases[] = {{"3", 3}, {"8192", 8192}, {"0", 1}, {"-2", 1}};
     for (const auto& c : cases) {
-        reset(c.zoom);
-        const int n = addShape(300, 300, 1500, 900);
-        const ShapeElement before = editor.doc.shp그리기[n];
-        const ShapeBase baseBefore = editor.doc.gShapeBase[n];
-        open(n);
+        const ShapeObject before = shape(300, 300, 1500, 900);
+        open(before);
         retype(dlg.get(), "txt굵기", QString::fromUtf8(c.typed));
         colours.answer = 0x0000FF;
         click(dlg.get(), "picForeColor");
@@ -284,28 +242,21 @@ TEST_F(ShapeDialogTest, WidthAndColoursGoToShapeAndRecordOnlyOnOk) {
         click(dlg.get(), "picBackColor");
         EXPECT_EQ(colours.titles.mid(colours.titles.size() - 2),
                   (QStringList{QStringLiteral("선색 선택"), QStringLiteral("바탕색 선택")}));
-        click(dlg.get(), "cmdButton0");
-        const ShapeElement& s = editor.doc.shp그리기[n];
-        EXPECT_EQ(s.BorderWidth, c.element) << c.typed << " at " << c.zoom;
-        EXPECT_EQ(editor.doc.gShapeBase[n].BorderWidth, c.record) << c.typed << " at " << c.zoom;
-        EXPECT_EQ(s.BorderColor, 0x0000FF);
-        EXPECT_EQ(s.BackColor, 0x00FF00);
-        EXPECT_EQ(std::tie(s.Left, s.Top, s.Width, s.Height),
-                  std::tie(before.Left, before.Top, before.Width, before.Height));
-        const ShapeBase& b = editor.doc.gShapeBase[n];
-        EXPECT_EQ(std::tie(b.Left, b.Top, b.Width, b.Height),
-                  std::tie(baseBefore.Left, baseBefore.Top, baseBefore.Width, baseBefore.Height));
-        EXPECT_TRUE(editor.doc.mv내용수정);
+        const ShapeObject s = confirmedOn(before);
+        EXPECT_EQ(s.borderWidth, c.width) << c.typed;
+        EXPECT_EQ(s.borderColour, 0x0000FFu);
+        EXPECT_EQ(s.backColour, 0x00FF00u);
+        EXPECT_EQ(std::tie(s.left, s.top, s.width, s.height),
+                  std::tie(before.left, before.top, before.width, before.height));
     }
 }
 
-TEST_F(ShapeDialogTest, CancelOrAColourWindowCancelChangesNothing) {
-    const int n = addShape(300, 300, 1500, 900, ShapeRectangle, 2);
-    open(n);
+TEST_F(ShapeDialogTest, ColourWindowCancelKeepsTheSwatchAndCancelReturnsNothing) {
+    open(shape(300, 300, 1500, 900, ShapeRectangle, 2));
     colours.ok = false;
     click(dlg.get(), "picBackColor");
     EXPECT_EQ(child<ColourSwatch>(dlg.get(), "picBackColor")->colour(), 0x00C0FF);
-    EXPECT_EQ(dlg->preview().backColour, 0x00C0FF);
+    EXPECT_EQ(dlg->preview().backColour, 0x00C0FFu);
     colours.ok = true;
     click(dlg.get(), "picForeColor");
     click(dlg.get(), "picBackColor");
@@ -313,14 +264,32 @@ TEST_F(ShapeDialogTest, CancelOrAColourWindowCancelChangesNothing) {
     click(dlg.get(), "chk모서리둥글게");
     retype(dlg.get(), "txt굵기", QStringLiteral("9"));
     click(dlg.get(), "cmdButton1");
-    const ShapeElement& s = editor.doc.shp그리기[n];
-    EXPECT_EQ(s.BorderColor, 0x000080);
-    EXPECT_EQ(s.BackColor, 0x00C0FF);
-    EXPECT_EQ(s.BackStyle, 1);
-    EXPECT_EQ(s.Shape, ShapeRectangle);
-    EXPECT_EQ(s.BorderWidth, 2);
-    EXPECT_EQ(editor.doc.gShapeBase[n].BorderWidth, 2);
-    EXPECT_FALSE(editor.doc.mv내용수정);
+    EXPECT_FALSE(dlg->chosen().has_value());
+}
+
+TEST_F(ShapeDialogTest, DoubleClickOnTheSelectedShapeIsOneStep) {
+    const auto ids = load({shape(300, 300, 1500, 900)}, 50);
+    editor.select(ids[0]);
+    const bool saw =
+        whileModal([this] { editor.pointerDoubleClick(QPointF(300, 300)); }, "frm도형그리기",
+                   [](QWidget* w) {
+                       retype(w, "txt굵기", QStringLiteral("3"));
+                       click(w, "chk투명");
+                       click(w, "cmdButton0");
+                   });
+    EXPECT_TRUE(saw);
+    const ShapeObject& s = object<ShapeObject>(ids[0]);
+    EXPECT_EQ(s.borderWidth, 3);
+    EXPECT_EQ(s.backStyle, 0);
+    EXPECT_EQ(editor.undoStack().count(), 1);
+    EXPECT_TRUE(editor.isModified());
+
+    // Cancelled: no step.
+    editor.undoStack().undo();
+    whileModal([this] { editor.pointerDoubleClick(QPointF(300, 300)); }, "frm도형그리기",
+               [](QWidget* w) { click(w, "cmdButton1"); });
+    EXPECT_EQ(object<ShapeObject>(ids[0]).borderWidth, 1);
+    EXPECT_EQ(editor.undoStack().index(), 0);
 }
 
 } // namespace

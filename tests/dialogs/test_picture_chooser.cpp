@@ -1,7 +1,7 @@
 #include "editing/Editor.h"
-#include "ui/dialogs/PictureChooser.h"
 #include "model/PictureWriters.h"
 #include "support/TestSupport.h"
+#include "ui/dialogs/PictureChooser.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -155,7 +155,7 @@ TEST_F(PictureChooserTest, BlankStartOpensTheImageFolderWithNothingToReturn) {
     click("cmdButton0");
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(dlg->mvPictureName, "");
-    EXPECT_FALSE(editor.doc.mv내용수정);
+    EXPECT_FALSE(editor.isModified());
 }
 
 TEST_F(PictureChooserTest, FileStartIsHighlightedPreviewedAndReturnedAsIs) {
@@ -172,7 +172,6 @@ TEST_F(PictureChooserTest, FileStartIsHighlightedPreviewedAndReturnedAsIs) {
     click("cmdButton0");
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
     EXPECT_EQ(dlg->mvPictureName, start);
-    EXPECT_TRUE(editor.doc.mv내용수정);
 }
 
 TEST_F(PictureChooserTest, FolderStartOpensItWithNothingHighlighted) {
@@ -284,12 +283,12 @@ TEST_F(PictureChooserTest, DoubleClickOrEnterOnAFileOpensIt) {
          }},
     };
     for (const auto& [way, choose] : ways) {
-        editor.doc.mv내용수정 = false;
         open(pics + "/");
         choose();
         EXPECT_FALSE(dlg->isVisible()) << way;
         EXPECT_EQ(dlg->mvPictureName, pics + "/큰.bmp") << way;
-        EXPECT_TRUE(editor.doc.mv내용수정) << way;
+        // The chooser only names the file; the editor makes any step.
+        EXPECT_FALSE(editor.isModified()) << way;
     }
     // Enter in the folder list opens the folder, not the dialog's choice.
     open(pics + "/빨강.bmp");
@@ -313,7 +312,7 @@ TEST_F(PictureChooserTest, CancellingReturnsNothingEvenWithAFileHighlighted) {
         EXPECT_FALSE(dlg->isVisible()) << way;
         EXPECT_EQ(dlg->result(), QDialog::Rejected) << way;
         EXPECT_EQ(dlg->mvPictureName, "") << way;
-        EXPECT_FALSE(editor.doc.mv내용수정) << way;
+        EXPECT_FALSE(editor.isModified()) << way;
     }
 }
 
@@ -330,7 +329,6 @@ TEST_F(PictureChooserTest, RunPictureChooserBlocksAndHandsBackTheChoice) {
     });
     EXPECT_EQ(runPictureChooser(nullptr, editor, pics + "/"), pics + "/작은.wmf");
     EXPECT_TRUE(sawDialog);
-    EXPECT_TRUE(editor.doc.mv내용수정);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
+#include "base/Fonts.h"
 #include "editing/Editor.h"
+#include "model/TextLayout.h"
+#include "support/TestSupport.h"
+#include "support/WindowFixture.h"
 #include "ui/colour/ColourSwatch.h"
 #include "ui/dialogs/TextDialog.h"
-#include "model/TextLayout.h"
-#include "base/Fonts.h"
-#include "base/Numbers.h"
-#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,6 +40,15 @@ QColor captionColour(QWidget* w) {
     return w->palette().color(QPalette::WindowText);
 }
 
+// The values the editor hands over for a text.
+TextChoice startWith(const QString& text, double size = 72) {
+    TextChoice c;
+    c.text = text;
+    c.fontName = QStringLiteral("굴림체");
+    c.size = size;
+    return c;
+}
+
 class TextDialogTest : public ::testing::Test {
 protected:
     Editor editor;
@@ -47,63 +56,24 @@ protected:
 
     void SetUp() override {
         zep::test::pinFonts();
-        resetDocument(100);
         editor.module.gFontNames = {QStringLiteral("굴림체"), QStringLiteral("돋움"),
                                     QStringLiteral(" 평붓 ")};
     }
 
-    void resetDocument(int zoom) {
-        dlg.reset();
-        editor.doc.clear();
-        editor.doc.gZoom = zoom;
-        editor.gSelObject = {};
-        editor.gSelName.clear();
-    }
-
-    TextElement& element(int n) { return editor.doc.txt그리기[n]; }
-
-    // An element on the page and in the object list.
-    int addText(const QString& caption, const QString& tag = QStringLiteral("72")) {
-        Document& d = editor.doc;
-        const int n = d.loadElement(ObjectKind::Text);
-        TextElement& t = d.txt그리기[n];
-        t.Caption = caption;
-        t.Tag = tag;
-        t.FontSize = leadingNumber(tag) * d.z();
-        t.Left = 1500;
-        t.Top = 2500;
-        t.Visible = true;
-        autoSizeText(t);
-        d.appendToList(ObjectKind::Text, n);
-        d.growTable(ObjectKind::Text, n);
-        d.gTextBase[n] = {static_cast<float>(leadingNumber(tag)), 1500, 2500};
-        return n;
-    }
-
-    // As a double click leaves it before the dialog opens.
-    void select(int n) {
-        editor.gSelObject = {ObjectKind::Text, n};
-        editor.gSelName = kTextName;
-        editor.gSelIndex = n;
-    }
-
-    // As the text tool makes one: the last element, not yet in the list.
-    int newText() {
-        const int n = editor.doc.loadElement(ObjectKind::Text);
-        TextElement& t = element(n);
-        t.Caption.clear();
-        t.Tag = QStringLiteral("72");
-        t.FontSize = 72 * editor.doc.z();
-        t.Visible = true;
-        return n;
-    }
-
-    TextDialog& open(int index, bool isNew) {
-        dlg = std::make_unique<TextDialog>(editor);
-        dlg->mvNewObject = isNew;
-        dlg->mv문자Object = index;
+    TextDialog& open(const TextChoice& start) {
+        dlg = std::make_unique<TextDialog>(editor, start);
         dlg->show();
         return *dlg;
+    }
+    // OK, and what it returned.
+    TextChoice confirmed() {
+        click("cmdButton0");
+        EXPECT_FALSE(dlg->isVisible());
+        if (!dlg->chosen()) {
+            ADD_FAILURE() << "OK returned nothing";
+            return {};
+        }
+        return *dlg->chosen();
     }
 
     template <typename T> T* child(const char* name) {
@@ -132,14 +102,14 @@ protected:
 };
 
 TEST_F(TextDialogTest, OpensAsModalTextDialogAtItsPlace) {
-    const int n = addText(QStringLiteral("글"));
-    open(n, false);
+    open(startWith(QStringLiteral("글")));
     EXPECT_EQ(dlg->objectName(), QStringLiteral("frm문자입력"));
     EXPECT_EQ(dlg->windowTitle(), QStringLiteral("문자입력"));
     EXPECT_TRUE(dlg->isModal());
     const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
     EXPECT_EQ(dlg->pos(), QPoint(qRound((screenWidth - dlg->width()) / 1.1), 160));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "busy pointer left on";
+    EXPECT_EQ(text()->text(), QStringLiteral("글"));
 
     // A second showing does not fill the controls again.
     setText(QStringLiteral("고침"));
@@ -150,108 +120,42 @@ TEST_F(TextDialogTest, OpensAsModalTextDialogAtItsPlace) {
     EXPECT_EQ(fontBox()->count(), 3);
 }
 
-TEST_F(TextDialogTest, NewTextConfirmedBlankIsUnloaded) {
-    addText(QStringLiteral("앞"));
-    const int n = newText();
-    open(n, true);
-    setText(QStringLiteral("   "));
-    click("cmdButton0");
-    EXPECT_FALSE(dlg->isVisible());
-    EXPECT_EQ(editor.doc.count(ObjectKind::Text), 1);
-    EXPECT_EQ(element(1).Caption, QStringLiteral("앞"));
-    EXPECT_TRUE(editor.doc.mv내용수정);
-}
-
-TEST_F(TextDialogTest, CancellingNewTextUnloadsItOnceAndLeavesDirtyFlag) {
+TEST_F(TextDialogTest, EveryWayOfCancellingReturnsNothing) {
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"취소", [this] { click("cmdButton1"); }},
         {"close box", [this] { dlg->close(); }},
         {"Escape", [this] { QTest::keyClick(text(), Qt::Key_Escape); }},
     };
     for (const auto& [way, cancel] : ways) {
-        resetDocument(100);
-        addText(QStringLiteral("앞"));
-        const int n = newText();
-        open(n, true);
-        setText(QStringLiteral("버릴 글"));
+        open(startWith(QStringLiteral("원래")));
+        setText(QStringLiteral("바뀜"));
+        click("chk문자0");
+        typeSizeAtOnce(QStringLiteral("20"));
         cancel();
-        cancel(); // a second close must not unload another element
+        cancel(); // a second close is harmless
         EXPECT_FALSE(dlg->isVisible()) << way;
         EXPECT_EQ(dlg->result(), QDialog::Rejected) << way;
-        EXPECT_EQ(editor.doc.count(ObjectKind::Text), 1) << way;
-        EXPECT_EQ(element(1).Caption, QStringLiteral("앞")) << way;
-        EXPECT_FALSE(editor.doc.mv내용수정) << way;
+        EXPECT_FALSE(dlg->chosen().has_value()) << way;
     }
-}
-
-TEST_F(TextDialogTest, CancellingExistingTextChangesNothing) {
-    const int n = addText(QStringLiteral("원래"));
-    select(n);
-    open(n, false);
-    setText(QStringLiteral("바뀜"));
-    click("chk문자0");
-    typeSizeAtOnce(QStringLiteral("20"));
-    click("cmdButton1");
-    EXPECT_EQ(editor.doc.count(ObjectKind::Text), 1);
-    EXPECT_EQ(element(n).Caption, QStringLiteral("원래"));
-    EXPECT_FALSE(element(n).FontBold);
-    EXPECT_EQ(element(n).Tag, QStringLiteral("72"));
-    EXPECT_FALSE(editor.doc.mv내용수정);
-}
-
-TEST_F(TextDialogTest, ExistingTextConfirmedEmptyIsDeletedLikeTheDeleteCommand) {
-    const int first = addText(QStringLiteral("첫째"));
-    addText(QStringLiteral("둘째"));
-    select(first);
-    open(first, false);
-    setText(QString());
-    click("cmdButton0");
-    ASSERT_EQ(editor.doc.count(ObjectKind::Text), 1);
-    EXPECT_EQ(element(1).Caption, QStringLiteral("둘째"));
-    ASSERT_EQ(editor.doc.mvObjectCount(), 1);
-    EXPECT_EQ(editor.doc.mvObjects[1], (ObjectRef{kTextName, 1}));
-    EXPECT_TRUE(editor.gSelObject.isNone());
-    EXPECT_TRUE(editor.gSelName.isEmpty());
-    EXPECT_TRUE(editor.doc.mv내용수정);
 }
 
 TEST_F(TextDialogTest, FractionalSizeSnapsToTheListEntryBelowIt) {
-    resetDocument(75);
-    const int n = addText(QStringLiteral("글"), QStringLiteral("9.75"));
-    open(n, false);
+    open(startWith(QStringLiteral("글"), 9.75));
     EXPECT_EQ(sizeBox()->currentText(), QStringLiteral("9"));
     EXPECT_EQ(sizeBox()->currentIndex(), 1);
     EXPECT_EQ(preview().pointSizeF(), 9);
-    click("cmdButton0");
-    EXPECT_EQ(element(n).Tag, QStringLiteral("9"));
-    EXPECT_EQ(element(n).FontSize, 6); // fix(0.75 * 9)
+    EXPECT_EQ(confirmed().size, 9);
 }
 
-TEST_F(TextDialogTest, OnPageSizeIsZoomedTruncatedAndNeverZero) {
-    const std::tuple<int, const char*, double> cases[] = {
-        {25, "8", 2}, {25, "12", 3}, {10, "8", 1}, {10, "9", 1}, {10, "25", 2}};
-    for (auto [zoom, size, want] : cases) {
-        resetDocument(zoom);
-        const int n = addText(QStringLiteral("글"));
-        open(n, false);
-        typeSizeAtOnce(QString::fromUtf8(size));
-        click("cmdButton0");
-        EXPECT_EQ(element(n).Tag, QString::fromUtf8(size)) << zoom << " " << size;
-        EXPECT_EQ(element(n).FontSize, want) << zoom << " " << size;
-    }
-}
-
-TEST_F(TextDialogTest, VerticalTextRoundTrip) {
-    const int n = newText();
-    open(n, true);
+TEST_F(TextDialogTest, VerticalChoiceRoundTrip) {
+    open(startWith(QString()));
     setText(QStringLiteral("가나 다"));
     click("opt방향1");
-    click("cmdButton0");
-    EXPECT_EQ(element(n).Caption, QStringLiteral("가\r\n나\r\n \r\n다"));
-    EXPECT_FALSE(element(n).AutoSize);
-    EXPECT_TRUE(element(n).Visible);
+    TextChoice c = confirmed();
+    EXPECT_EQ(c.text, QStringLiteral("가나 다"));
+    EXPECT_TRUE(c.vertical);
 
-    open(n, false);
+    open(c);
     EXPECT_EQ(text()->text(), QStringLiteral("가나 다"));
     EXPECT_TRUE(child<QRadioButton>("opt방향1")->isChecked());
     EXPECT_EQ(captionColour(child<QRadioButton>("opt방향1")), kRed);
@@ -263,19 +167,13 @@ TEST_F(TextDialogTest, VerticalTextRoundTrip) {
     EXPECT_EQ(dlg->focusWidget(), text());
     EXPECT_EQ(captionColour(child<QRadioButton>("opt방향0")), kRed);
     EXPECT_EQ(captionColour(child<QRadioButton>("opt방향1")), kBlack);
-    click("cmdButton0");
-    const TextElement& t = element(n);
-    EXPECT_EQ(t.Caption, QStringLiteral("가나 다"));
-    EXPECT_TRUE(t.AutoSize);
-    EXPECT_FALSE(t.WordWrap);
-    const QSizeF one = measureCaption(t.Caption, elementFont(t));
-    EXPECT_EQ(t.Width, one.width());
-    EXPECT_EQ(t.Height, one.height());
+    c = confirmed();
+    EXPECT_EQ(c.text, QStringLiteral("가나 다"));
+    EXPECT_FALSE(c.vertical);
 }
 
 TEST_F(TextDialogTest, TypedSizeAppliesAtOnceOnlyBetween8And800) {
-    const int n = addText(QStringLiteral("글"));
-    open(n, false);
+    open(startWith(QStringLiteral("글")));
     sizeBox()->lineEdit()->selectAll();
     typeKeys(sizeBox(), QStringLiteral("1"));
     EXPECT_EQ(preview().pointSizeF(), 72) << "1 is below the range";
@@ -288,13 +186,11 @@ TEST_F(TextDialogTest, TypedSizeAppliesAtOnceOnlyBetween8And800) {
     }
     typeSizeAtOnce(QStringLiteral("12.5"));
     EXPECT_EQ(preview().pointSizeF(), 12.5);
-    click("cmdButton0");
-    EXPECT_EQ(element(n).Tag, QStringLiteral("12.5"));
+    EXPECT_EQ(confirmed().size, 12.5);
 }
 
 TEST_F(TextDialogTest, FontAndSizeApplyWhenPickedNotWhileTyped) {
-    const int n = addText(QStringLiteral("글"));
-    open(n, false);
+    open(startWith(QStringLiteral("글")));
     EXPECT_EQ(fontBox()->currentText(), QStringLiteral("굴림체"));
     fontBox()->lineEdit()->selectAll();
     typeKeys(fontBox(), QStringLiteral("돋움"));
@@ -309,24 +205,23 @@ TEST_F(TextDialogTest, FontAndSizeApplyWhenPickedNotWhileTyped) {
     EXPECT_EQ(sizeBox()->currentText(), QStringLiteral("80"));
     EXPECT_EQ(preview().pointSizeF(), 80);
 
-    click("cmdButton0");
-    EXPECT_EQ(element(n).FontName, QStringLiteral("평붓"));
-    EXPECT_EQ(element(n).Tag, QStringLiteral("80"));
+    const TextChoice c = confirmed();
+    EXPECT_EQ(c.fontName, QStringLiteral("평붓"));
+    EXPECT_EQ(c.size, 80);
 }
 
 TEST_F(TextDialogTest, FontListIsFilledWhenEmptyAndKeepsAnUnlistedName) {
     editor.module.gFontNames.clear();
-    const int n = addText(QStringLiteral("글"));
-    element(n).FontName = QStringLiteral("없는글꼴");
-    open(n, false);
+    TextChoice start = startWith(QStringLiteral("글"));
+    start.fontName = QStringLiteral("없는글꼴");
+    open(start);
     const QStringList installed = installedFontNames();
     EXPECT_EQ(editor.module.gFontNames, installed);
     ASSERT_EQ(fontBox()->count(), installed.size());
     for (int i = 0; i < fontBox()->count(); ++i)
         EXPECT_EQ(fontBox()->itemText(i), installed[i]);
     EXPECT_EQ(fontBox()->currentText(), QStringLiteral("없는글꼴"));
-    click("cmdButton0");
-    EXPECT_EQ(element(n).FontName, QStringLiteral("없는글꼴"));
+    EXPECT_EQ(confirmed().fontName, QStringLiteral("없는글꼴"));
 }
 
 TEST_F(TextDialogTest, WhiteAndBlackTextShowOnTheirOppositeOthersOnWhite) {
@@ -335,20 +230,19 @@ TEST_F(TextDialogTest, WhiteAndBlackTextShowOnTheirOppositeOthersOnWhite) {
                                                     {RGBValue(255, 0, 0), Qt::white},
                                                     {0xFEFEFE, Qt::white}};
     for (auto [colour, background] : cases) {
-        resetDocument(100);
-        const int n = addText(QStringLiteral("글"));
-        element(n).ForeColor = colour;
-        open(n, false);
+        TextChoice start = startWith(QStringLiteral("글"));
+        start.colour = colour;
+        open(start);
         EXPECT_EQ(child<ColourSwatch>("picForeColor")->colour(), colour);
         EXPECT_EQ(text()->palette().color(QPalette::Text), toQColor(colour)) << std::hex << colour;
         EXPECT_EQ(text()->palette().color(QPalette::Base), background) << std::hex << colour;
     }
 }
 
-TEST_F(TextDialogTest, SwatchColourGoesToPreviewAndElement) {
-    const int n = addText(QStringLiteral("글"));
-    element(n).ForeColor = RGBValue(0, 0, 255);
-    open(n, false);
+TEST_F(TextDialogTest, SwatchColourGoesToPreviewAndChoice) {
+    TextChoice start = startWith(QStringLiteral("글"));
+    start.colour = RGBValue(0, 0, 255);
+    open(start);
     QColor answer = Qt::white;
     int asked = 0;
     dlg->chooseColour = [&](QWidget*, const QColor& initial) {
@@ -367,14 +261,13 @@ TEST_F(TextDialogTest, SwatchColourGoesToPreviewAndElement) {
     dlg->chooseColour = [&](QWidget*, const QColor&) { return answer; };
     QTest::mouseClick(swatch, Qt::LeftButton);
     EXPECT_EQ(swatch->colour(), 0xFFFFFF);
-    click("cmdButton0");
-    EXPECT_EQ(element(n).ForeColor, 0xFFFFFF);
+    EXPECT_EQ(confirmed().colour, 0xFFFFFFu);
 }
 
-TEST_F(TextDialogTest, StyleBoxesRedWhenTickedAndApplied) {
-    const int n = addText(QStringLiteral("글"));
-    element(n).FontBold = true;
-    open(n, false);
+TEST_F(TextDialogTest, StyleBoxesRedWhenTickedAndChosen) {
+    TextChoice start = startWith(QStringLiteral("글"));
+    start.bold = true;
+    open(start);
     auto* bold = child<QCheckBox>("chk문자0");
     auto* underline = child<QCheckBox>("chk문자1");
     auto* italic = child<QCheckBox>("chk문자2");
@@ -397,20 +290,14 @@ TEST_F(TextDialogTest, StyleBoxesRedWhenTickedAndApplied) {
     EXPECT_TRUE(preview().underline());
     EXPECT_TRUE(preview().italic());
 
-    click("cmdButton0");
-    const TextElement& t = element(n);
-    EXPECT_FALSE(t.FontBold);
-    EXPECT_TRUE(t.FontUnderline);
-    EXPECT_TRUE(t.FontItalic);
-    // Position and the 100 % table are the caller's business.
-    EXPECT_EQ(t.Left, 1500);
-    EXPECT_EQ(t.Top, 2500);
-    EXPECT_EQ(editor.doc.gTextBase[n].FontSize, 72);
+    const TextChoice c = confirmed();
+    EXPECT_FALSE(c.bold);
+    EXPECT_TRUE(c.underline);
+    EXPECT_TRUE(c.italic);
 }
 
-TEST_F(TextDialogTest, EnterConfirmsOnlyInTheTextBox) {
-    const int n = addText(QStringLiteral("글"));
-    open(n, false);
+TEST_F(TextDialogTest, EnterConfirmsOnlyInTheTextBoxWithTheTextTrimmed) {
+    open(startWith(QStringLiteral("글")));
     setText(QStringLiteral("  새 글 "));
     QTest::keyClick(sizeBox(), Qt::Key_Return);
     QTest::keyClick(fontBox(), Qt::Key_Return);
@@ -418,25 +305,191 @@ TEST_F(TextDialogTest, EnterConfirmsOnlyInTheTextBox) {
     QTest::keyClick(text(), Qt::Key_Return);
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
-    EXPECT_EQ(element(n).Caption, QStringLiteral("새 글"));
-    EXPECT_TRUE(element(n).Visible);
-    EXPECT_TRUE(editor.doc.mv내용수정);
+    ASSERT_TRUE(dlg->chosen().has_value());
+    EXPECT_EQ(dlg->chosen()->text, QStringLiteral("새 글"));
 }
 
-TEST_F(TextDialogTest, RunTextDialogBlocksUntilClosed) {
-    const int n = newText();
-    bool sawDialog = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        sawDialog = w && w->objectName() == QStringLiteral("frm문자입력");
-        if (auto* cancel = w ? w->findChild<QPushButton*>(QStringLiteral("cmdButton1")) : nullptr)
-            cancel->click();
-        else if (w)
-            w->close();
-    });
-    runTextDialog(nullptr, editor, n, true);
-    EXPECT_TRUE(sawDialog);
-    EXPECT_EQ(editor.doc.count(ObjectKind::Text), 0);
+TEST_F(TextDialogTest, RunTextDialogBlocksUntilClosedAndReturnsTheChoice) {
+    for (const char* button : {"cmdButton1", "cmdButton0"}) {
+        bool sawDialog = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            sawDialog = w && w->objectName() == QStringLiteral("frm문자입력");
+            auto* b = w ? w->findChild<QPushButton*>(QString::fromUtf8(button)) : nullptr;
+            if (b)
+                b->click();
+            else if (w)
+                w->close();
+        });
+        const auto c = runTextDialog(nullptr, editor, startWith(QStringLiteral("글"), 13), true);
+        EXPECT_TRUE(sawDialog) << button;
+        EXPECT_EQ(c.has_value(), QString::fromUtf8(button) == "cmdButton0") << button;
+        if (c) {
+            EXPECT_EQ(c->text, QStringLiteral("글"));
+            EXPECT_EQ(c->size, 13);
+        }
+    }
+}
+
+// The dialog as the editor runs it from the main window.
+class TextDialogInEditorTest : public ::testing::Test {
+protected:
+    zep::test::WindowFixture f;
+    std::function<void(TextDialog&)> drive = [](TextDialog& d) { d.reject(); };
+    int runs = 0;
+
+    void SetUp() override {
+        f.ed().module.gFontNames = {QStringLiteral("굴림체"), QStringLiteral("돋움")};
+        f.w->textDialogOverride = [this](Editor& e, const TextChoice& start, bool) {
+            ++runs;
+            TextDialog d(e, start, f.w.get());
+            d.show();
+            d.prepare();
+            drive(d);
+            if (d.isVisible()) d.reject();
+            return d.chosen();
+        };
+    }
+
+    Editor& ed() { return f.ed(); }
+    const TextObject* textAt(int i) { return ed().doc().at(i).as<TextObject>(); }
+
+    // A page with these texts (72 points), the first one selected.
+    void load(const QStringList& captions) {
+        Document doc;
+        doc.page = ed().doc().page;
+        for (const QString& c : captions) {
+            TextObject t;
+            t.caption = c;
+            t.fontSize = 72;
+            t.left = 1500;
+            t.top = 2500;
+            doc.add(t);
+        }
+        ed().replaceDocument(doc);
+        ed().select(ed().doc().at(0).id);
+    }
+    void clickWithTextTool() {
+        ed().toolButtonClicked(ToolText);
+        ed().pointerPress(QPointF(3000, 1500), ButtonLeft, ShiftNone);
+        ed().pointerRelease(QPointF(3000, 1500), ButtonLeft);
+    }
+
+    static void type(QLineEdit* box, const QString& s) {
+        box->selectAll();
+        if (s.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
+        else
+            typeAtOnce(box, s);
+    }
+    static void ok(TextDialog& d) {
+        d.findChild<QPushButton*>(QStringLiteral("cmdButton0"))->click();
+    }
+};
+
+TEST_F(TextDialogInEditorTest, ConfirmedSizeIsKeptExactlyAtEveryZoom) {
+    // A 13-point text confirmed at 75 % once came back as 12.
+    const std::tuple<int, const char*, double> cases[] = {
+        {75, "13", 13}, {25, "8", 8}, {10, "9", 9}, {75, "12.5", 12.5}, {110, "10", 10}};
+    for (auto [zoom, typed, want] : cases) {
+        load({QStringLiteral("글")});
+        ed().applyZoom(zoom);
+        drive = [typed = typed](TextDialog& d) {
+            type(d.findChild<QComboBox*>(QStringLiteral("cbo문자1"))->lineEdit(),
+                 QString::fromUtf8(typed));
+            ok(d);
+        };
+        ed().editSelection();
+        ASSERT_EQ(ed().doc().count(), 1);
+        EXPECT_EQ(textAt(0)->fontSize, want) << zoom << " " << typed;
+        EXPECT_EQ(textAt(0)->left, 1500) << zoom;
+        EXPECT_TRUE(ed().isModified()) << zoom;
+        EXPECT_EQ(ed().undoStack().count(), 1) << zoom;
+        ed().undoStack().undo();
+        EXPECT_EQ(textAt(0)->fontSize, 72) << zoom;
+        EXPECT_FALSE(ed().isModified()) << zoom;
+    }
+}
+
+TEST_F(TextDialogInEditorTest, NewTextLeftBlankOrCancelledAddsNothing) {
+    const std::pair<const char*, std::function<void(TextDialog&)>> ways[] = {
+        {"blank OK",
+         [](TextDialog& d) {
+             type(d.findChild<QLineEdit*>(QStringLiteral("txt문자")), QStringLiteral("   "));
+             ok(d);
+         }},
+        {"취소", [](TextDialog& d) { d.findChild<QPushButton*>("cmdButton1")->click(); }},
+        {"close box", [](TextDialog& d) { d.close(); }},
+        {"Escape",
+         [](TextDialog& d) {
+             QTest::keyClick(d.findChild<QLineEdit*>(QStringLiteral("txt문자")), Qt::Key_Escape);
+         }},
+    };
+    for (const auto& [way, act] : ways) {
+        load({QStringLiteral("앞")});
+        runs = 0;
+        drive = [&](TextDialog& d) {
+            type(d.findChild<QLineEdit*>(QStringLiteral("txt문자")), QStringLiteral("버릴 글"));
+            act(d);
+        };
+        clickWithTextTool();
+        EXPECT_EQ(runs, 1) << way;
+        ASSERT_EQ(ed().doc().count(), 1) << way;
+        EXPECT_EQ(textAt(0)->caption, QStringLiteral("앞")) << way;
+        EXPECT_FALSE(ed().isModified()) << way;
+        EXPECT_EQ(ed().undoStack().count(), 0) << way;
+    }
+}
+
+TEST_F(TextDialogInEditorTest, NewTextConfirmedIsOneStepAtTheClick) {
+    load({QStringLiteral("앞")});
+    drive = [](TextDialog& d) {
+        type(d.findChild<QLineEdit*>(QStringLiteral("txt문자")), QStringLiteral(" 새 글 "));
+        ok(d);
+    };
+    clickWithTextTool();
+    ASSERT_EQ(ed().doc().count(), 2);
+    const TextObject* t = textAt(1);
+    EXPECT_EQ(t->caption, QStringLiteral("새 글"));
+    EXPECT_EQ(t->fontSize, 72);
+    EXPECT_EQ(ed().selection(), ed().doc().at(1).id);
+    EXPECT_TRUE(ed().isModified());
+    ed().undoStack().undo();
+    EXPECT_EQ(ed().doc().count(), 1);
+    EXPECT_FALSE(ed().isModified());
+}
+
+TEST_F(TextDialogInEditorTest, CancellingExistingTextChangesNothing) {
+    load({QStringLiteral("원래")});
+    drive = [](TextDialog& d) {
+        type(d.findChild<QLineEdit*>(QStringLiteral("txt문자")), QStringLiteral("바뀜"));
+        d.findChild<QCheckBox*>(QStringLiteral("chk문자0"))->click();
+        d.findChild<QPushButton*>(QStringLiteral("cmdButton1"))->click();
+    };
+    ed().editSelection();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(textAt(0)->caption, QStringLiteral("원래"));
+    EXPECT_FALSE(textAt(0)->bold);
+    EXPECT_FALSE(ed().isModified());
+}
+
+TEST_F(TextDialogInEditorTest, ExistingTextConfirmedEmptyIsDeletedAsOneStep) {
+    load({QStringLiteral("첫째"), QStringLiteral("둘째")});
+    const ObjectId first = ed().doc().at(0).id;
+    drive = [](TextDialog& d) {
+        type(d.findChild<QLineEdit*>(QStringLiteral("txt문자")), QString());
+        ok(d);
+    };
+    ed().editSelection();
+    ASSERT_EQ(ed().doc().count(), 1);
+    EXPECT_EQ(textAt(0)->caption, QStringLiteral("둘째"));
+    EXPECT_EQ(ed().selection(), 0u);
+    EXPECT_TRUE(ed().isModified());
+    EXPECT_EQ(ed().undoStack().count(), 1);
+    ed().undoStack().undo();
+    ASSERT_EQ(ed().doc().count(), 2);
+    EXPECT_EQ(ed().doc().at(0).id, first);
+    EXPECT_EQ(textAt(0)->caption, QStringLiteral("첫째"));
 }
 
 } // namespace

@@ -11,18 +11,20 @@ using namespace zep;
 using zep::test::WindowFixture;
 
 namespace {
-void addShape(Editor& ed) {
-    Document& d = ed.doc;
-    const int n = d.loadElement(ObjectKind::Shape);
-    auto& s = d.shp그리기[n];
-    s.Left = 750, s.Top = 750, s.Width = 1500, s.Height = 750, s.Visible = true;
-    d.growTable(ObjectKind::Shape, n);
-    d.gShapeBase[n] = {1, 1000, 1000, 2000, 1000};
-    d.appendToList(ObjectKind::Shape, n);
-    d.mv내용수정 = true;
+// A shape added as an edit, so the document is changed.
+ObjectId addShape(Editor& ed) {
     // The reader keeps margins as whole twips; whole margins make the first
     // save already the fixed point of save and reopen.
-    d.gMarginLeft = d.gMarginTop = d.gMarginRight = d.gMarginBottom = 737;
+    if (ed.doc().page.marginLeft != 737) {
+        Document d = ed.doc();
+        d.page.marginLeft = d.page.marginTop = d.page.marginRight = d.page.marginBottom = 737;
+        ed.replaceDocument(d);
+    }
+    ShapeObject s;
+    s.left = 1000, s.top = 1000, s.width = 2000, s.height = 1000;
+    auto* cmd = new AddObjectCommand(ed.commandTarget(), Object{0, s}, step::kCreate);
+    ed.push(cmd);
+    return cmd->objectId();
 }
 
 // Lines that differ, for readable failures.
@@ -45,10 +47,10 @@ QByteArray readAll(const QString& p) {
 TEST(FileCommands, StartsUntitledA4At75) {
     WindowFixture f;
     EXPECT_EQ(f.w->windowTitle(), "Zephyra1.2[제목없음]");
-    EXPECT_EQ(f.ed().doc.gZoom, 75);
-    EXPECT_FLOAT_EQ(f.ed().doc.gPageWidth, 11907);
-    EXPECT_FLOAT_EQ(f.ed().doc.gMarginLeft, 737.1f);
-    EXPECT_FALSE(f.ed().doc.mv내용수정);
+    EXPECT_EQ(f.ed().zoom(), 75);
+    EXPECT_FLOAT_EQ(f.ed().doc().page.width, 11907);
+    EXPECT_FLOAT_EQ(f.ed().doc().page.marginLeft, 737.1f);
+    EXPECT_FALSE(f.ed().isModified());
     EXPECT_EQ(f.w->zoomBox()->count(), 6);
     EXPECT_EQ(f.w->zoomBox()->currentText(), "75");
 }
@@ -62,13 +64,13 @@ TEST(FileCommands, SaveOnUntitledAsksForANameAndAppendsZep) {
     const QString saved = f.path("WORK/a.ZEP");
     EXPECT_TRUE(QFile::exists(saved));
     EXPECT_EQ(f.w->windowTitle(), "Zephyra1.2[" + saved + "]");
-    EXPECT_FALSE(f.ed().doc.mv내용수정);
+    EXPECT_FALSE(f.ed().isModified());
 
     // A titled document saves without a dialog; a name ending .zep in any case gets nothing more.
     addShape(f.ed());
     f.w->RunToolbarButton(3);
     EXPECT_EQ(f.fileTitles.size(), 1);
-    EXPECT_FALSE(f.ed().doc.mv내용수정);
+    EXPECT_FALSE(f.ed().isModified());
     f.fileAnswers = {f.path("WORK/b.Zep")};
     f.w->files.SaveDocumentAs();
     EXPECT_TRUE(QFile::exists(f.path("WORK/b.Zep")));
@@ -77,7 +79,7 @@ TEST(FileCommands, SaveOnUntitledAsksForANameAndAppendsZep) {
 TEST(FileCommands, OpenTakesNamesEndingInZepThatExist) {
     WindowFixture f;
     addShape(f.ed());
-    const QByteArray bytes = serializeDocument(f.ed().doc, f.home.path());
+    const QByteArray bytes = serializeDocument(f.ed().doc(), f.home.path());
     struct Case {
         QString name;
         bool opens;
@@ -90,7 +92,7 @@ TEST(FileCommands, OpenTakesNamesEndingInZepThatExist) {
             out.write(bytes);
         }
         f.ed().title = "Zephyra1.2[제목없음]";
-        f.ed().doc.mv내용수정 = false;
+        f.ed().markSaved();
         f.fileAnswers = {f.path(c.name)};
         EXPECT_EQ(f.w->files.OpenDocument(), c.opens) << c.name.toStdString();
         EXPECT_EQ(f.w->windowTitle() == "Zephyra1.2[" + f.path(c.name) + "]", c.opens)
@@ -99,10 +101,10 @@ TEST(FileCommands, OpenTakesNamesEndingInZepThatExist) {
     // After Open, Save writes back to the opened file without a dialog.
     f.fileAnswers = {f.path("x.zep")};
     ASSERT_TRUE(f.w->files.OpenDocument());
-    EXPECT_EQ(f.ed().doc.gZoom, 75);
-    EXPECT_FLOAT_EQ(f.ed().doc.shp그리기[1].Left, 750);
+    EXPECT_EQ(f.ed().zoom(), 75);
+    ASSERT_EQ(f.ed().doc().count(), 1);
+    EXPECT_EQ(f.ed().doc().at(0).as<ShapeObject>()->left, 1000);
     const int dialogs = f.fileTitles.size();
-    f.ed().doc.mv내용수정 = true;
     EXPECT_TRUE(f.w->files.SaveDocument());
     EXPECT_EQ(f.fileTitles.size(), dialogs);
     EXPECT_EQ(lineDiff(readAll(f.path("x.zep")), bytes), "");
@@ -118,22 +120,22 @@ TEST(FileCommands, UnsavedChangesPrompt) {
     EXPECT_EQ(f.prompts[0].title, "새파일");
     EXPECT_EQ(f.prompts[0].text, "내용을 저장하시겠습니까?");
     EXPECT_EQ(f.prompts[0].buttons, ButtonsYesNoCancel);
-    EXPECT_EQ(f.ed().doc.mvObjectCount(), 1);
-    EXPECT_TRUE(f.ed().doc.mv내용수정);
+    EXPECT_EQ(f.ed().doc().count(), 1);
+    EXPECT_TRUE(f.ed().isModified());
     // Yes, then cancelling the Save As dialog, must not throw the work away.
     f.answers = {AnswerYes};
     f.fileAnswers = {QString()};
     EXPECT_FALSE(f.w->files.NewDocument());
-    EXPECT_EQ(f.ed().doc.mvObjectCount(), 1);
+    EXPECT_EQ(f.ed().doc().count(), 1);
     f.answers = {AnswerYes};
     f.fileAnswers = {QString()};
     EXPECT_FALSE(f.w->files.OpenDocument());
-    EXPECT_EQ(f.ed().doc.mvObjectCount(), 1);
+    EXPECT_EQ(f.ed().doc().count(), 1);
     // No discards.
     f.answers = {AnswerNo};
     EXPECT_TRUE(f.w->files.NewDocument());
-    EXPECT_EQ(f.ed().doc.mvObjectCount(), 0);
-    EXPECT_FALSE(f.ed().doc.mv내용수정);
+    EXPECT_EQ(f.ed().doc().count(), 0);
+    EXPECT_FALSE(f.ed().isModified());
 }
 
 TEST(FileCommands, FailedSaveKeepsTheOldFileTheNameAndTheDirtyFlag) {
@@ -155,9 +157,9 @@ TEST(FileCommands, FailedSaveKeepsTheOldFileTheNameAndTheDirtyFlag) {
     EXPECT_FALSE(f.w->files.SaveDocumentAs());
     ASSERT_EQ(f.prompts.size(), 1);
     EXPECT_TRUE(f.prompts[0].text.contains("x.zep"));
-    EXPECT_EQ(f.ed().doc.mvFileName, good);
-    EXPECT_EQ(f.w->windowTitle(), title);
-    EXPECT_TRUE(f.ed().doc.mv내용수정);
+    EXPECT_EQ(f.ed().fileName, good);
+    EXPECT_EQ(f.w->windowTitle(), title + "*");
+    EXPECT_TRUE(f.ed().isModified());
 
     // Save over a path that turned into a folder: the message, nothing lost.
     QFile::remove(good);
@@ -165,7 +167,7 @@ TEST(FileCommands, FailedSaveKeepsTheOldFileTheNameAndTheDirtyFlag) {
     f.prompts.clear();
     EXPECT_FALSE(f.w->files.SaveDocument());
     EXPECT_EQ(f.prompts.size(), 1);
-    EXPECT_TRUE(f.ed().doc.mv내용수정);
+    EXPECT_TRUE(f.ed().isModified());
     Q_UNUSED(before);
 }
 
@@ -176,9 +178,9 @@ TEST(FileCommands, UnreadableFileEndsAsAnEmptyUntitledPageWithAMessage) {
     EXPECT_FALSE(f.w->files.OpenPath(f.path("folder.zep")));
     ASSERT_EQ(f.prompts.size(), 1);
     EXPECT_TRUE(f.prompts[0].text.contains("folder.zep"));
-    EXPECT_EQ(f.ed().doc.mvObjectCount(), 0);
+    EXPECT_EQ(f.ed().doc().count(), 0);
     EXPECT_EQ(f.w->windowTitle(), "Zephyra1.2[제목없음]");
-    EXPECT_GT(f.ed().doc.gPageWidth, 0);
+    EXPECT_GT(f.ed().doc().page.width, 0);
 }
 
 TEST(FileCommands, MissingPictureIsToldOnceAndKeptThroughASave) {
@@ -187,16 +189,15 @@ TEST(FileCommands, MissingPictureIsToldOnceAndKeptThroughASave) {
     img.fill(Qt::red);
     const QString pic = f.path("이미지/red.bmp");
     ASSERT_TRUE(img.save(pic));
-    Document& d = f.ed().doc;
-    const int n = d.loadElement(ObjectKind::Picture);
-    d.img그리기[n].picture = Picture::load(pic);
-    d.img그리기[n].Width = d.img그리기[n].Height = 150;
-    d.growTable(ObjectKind::Picture, n);
-    d.gImageBase[n] = {pic, 100, 100, 200, 200};
-    d.appendToList(ObjectKind::Picture, n);
-    d.img배경 = Picture::load(pic);
-    d.mvBackPicturePath = pic;
-    d.gMarginLeft = d.gMarginTop = d.gMarginRight = d.gMarginBottom = 737;
+    Document d = f.ed().doc();
+    PictureObject p;
+    p.path = pic;
+    p.picture = Picture::load(pic);
+    p.left = p.top = 100, p.width = p.height = 200;
+    d.add(p);
+    d.background = Background{pic, Picture::load(pic)};
+    d.page.marginLeft = d.page.marginTop = d.page.marginRight = d.page.marginBottom = 737;
+    f.ed().replaceDocument(d);
     const QString file = f.path("WORK/pic.zep");
     f.fileAnswers = {file};
     ASSERT_TRUE(f.w->files.SaveDocumentAs());
@@ -208,9 +209,8 @@ TEST(FileCommands, MissingPictureIsToldOnceAndKeptThroughASave) {
     ASSERT_TRUE(f.w->files.OpenPath(file));
     ASSERT_EQ(f.prompts.size(), 1);
     EXPECT_TRUE(f.prompts[0].text.contains("red.bmp"));
-    ASSERT_EQ(f.ed().doc.mvObjectCount(), 1);
-    EXPECT_TRUE(f.ed().doc.img그리기[1].picture.isPlaceholder());
-    f.ed().doc.mv내용수정 = true;
+    ASSERT_EQ(f.ed().doc().count(), 1);
+    EXPECT_TRUE(f.ed().doc().at(0).as<PictureObject>()->picture.isPlaceholder());
     ASSERT_TRUE(f.w->files.SaveDocument());
     EXPECT_EQ(lineDiff(readAll(file), saved), "");
 }
@@ -239,5 +239,5 @@ TEST(Shutdown, ClosePrompts) {
     f.answers = {AnswerYes};
     f.fileAnswers = {QString()};
     EXPECT_FALSE(f.w->close());
-    EXPECT_EQ(f.ed().doc.mvObjectCount(), 1);
+    EXPECT_EQ(f.ed().doc().count(), 1);
 }

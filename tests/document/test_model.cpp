@@ -1,154 +1,206 @@
-#include "editing/Editor.h"
-#include "editing/HitTest.h"
+#include "model/Document.h"
 #include "model/Page.h"
 #include "model/TextLayout.h"
-#include "base/Units.h"
 #include "support/TestSupport.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace zep;
 
 TEST(Page, A4FiguresAndOrientationReset) {
-    Document d;
-    d.gLandscape = true;
-    ApplyPageSize(d, 210, 297);
-    EXPECT_FLOAT_EQ(d.gPageWidth, 11907.0f);
-    EXPECT_FLOAT_EQ(d.gPageHeight, 16839.9f);
-    EXPECT_FALSE(d.gLandscape);
-    d.gZoom = 100;
-    const QSizeF area = scrollableArea(d);
+    PageSetup page;
+    page.landscape = true;
+    ApplyPageSize(page, 210, 297);
+    EXPECT_FLOAT_EQ(page.width, 11907.0f);
+    EXPECT_FLOAT_EQ(page.height, 16839.9f);
+    EXPECT_FALSE(page.landscape);
+    const QSizeF area = scrollableArea(page, 1.0);
     EXPECT_NEAR(area.width(), 12190.5, 1e-3);
     EXPECT_NEAR(area.height(), 17123.4, 1e-2);
-}
-
-TEST(Model, ResetLeavesOnlyTemplatesAndEmptyTables) {
-    Editor ed;
-    ed.doc.gZoom = 100;
-    ed.doc.loadElement(ObjectKind::Shape);
-    ed.doc.appendToList(ObjectKind::Shape, 1);
-    ed.doc.growTable(ObjectKind::Shape, 5);
-    ed.doc.mvBackPicturePath = "/x/sky.jpg";
-    ed.doc.mv내용수정 = true;
-    ed.pasteEnabled = true;
-    ed.gSelObject = {ObjectKind::Shape, 1};
-    ed.gSelName = kShapeName;
-    ed.gSelIndex = 1;
-    ed.mvMousePointer = PointerCross;
-    ed.marks.lin테두리[0].Visible = true;
-
-    ed.ResetDocument();
-    const Document& d = ed.doc;
-    EXPECT_EQ(d.mvObjectCount(), 0);
-    EXPECT_EQ(d.mvObjects.size(), 1u);
-    for (auto k : {ObjectKind::Text, ObjectKind::Picture, ObjectKind::Shape, ObjectKind::Line})
-        EXPECT_EQ(d.count(k), 0);
-    EXPECT_EQ(d.gShapeBase.size(), 2u);
-    EXPECT_EQ(d.gShapeBase[1].Width, 0.0f);
-    EXPECT_EQ(d.gTextBase.size(), 2u);
-    EXPECT_TRUE(d.mvBackPicturePath.isEmpty());
-    EXPECT_TRUE(d.img배경.isNull());
-    EXPECT_FALSE(d.mv내용수정);
-    EXPECT_EQ(d.gZoom, 0);
-    EXPECT_FALSE(ed.pasteEnabled);
-    EXPECT_TRUE(ed.gSelObject.isNone());
-    EXPECT_TRUE(ed.gSelName.isEmpty());
-    EXPECT_EQ(ed.gSelIndex, 0);
-    EXPECT_EQ(ed.mvMousePointer, PointerArrow);
-    EXPECT_FALSE(ed.marks.lin테두리[0].Visible);
+    // The ruler's margin does not scale with the page.
+    const QSizeF half = scrollableArea(page, 0.5);
+    EXPECT_NEAR(half.width(), 11907 / 2.0 + 283.5, 1e-3);
+    EXPECT_NEAR(half.height(), 16839.9 / 2.0 + 283.5, 1e-2);
 }
 
 namespace {
-// Creates an object by the protocol: element, table entry, list entry.
-int addShape(Document& d, float l, float t, float w, float h) {
-    const int n = d.loadElement(ObjectKind::Shape);
-    auto& s = d.shp그리기[n];
-    s.Left = l, s.Top = t, s.Width = w, s.Height = h, s.Visible = true;
-    d.growTable(ObjectKind::Shape, n);
-    d.gShapeBase[n] = {1, l, t, w, h};
-    d.appendToList(ObjectKind::Shape, n);
-    return n;
+
+ShapeObject box(double left) {
+    ShapeObject s;
+    s.left = left;
+    s.width = s.height = 100;
+    return s;
 }
+
+// The objects' left edges in stacking order, back-most first.
+std::vector<double> lefts(const Document& d) {
+    std::vector<double> out;
+    for (const Object& o : d.objects())
+        out.push_back(origin(o.data).x());
+    return out;
+}
+
 } // namespace
 
-TEST(Model, CreationOrderIsStackingOrder) {
+TEST(Document, AddingStacksInFrontWithIdsNeverReused) {
     Document d;
-    d.gZoom = 100;
-    const int t = d.loadElement(ObjectKind::Text);
-    d.txt그리기[t].Left = 0, d.txt그리기[t].Top = 0, d.txt그리기[t].Width = 1000,
-    d.txt그리기[t].Height = 1000;
-    d.appendToList(ObjectKind::Text, t);
-    const int p = d.loadElement(ObjectKind::Picture);
-    d.img그리기[p].Width = 1000, d.img그리기[p].Height = 1000;
-    d.appendToList(ObjectKind::Picture, p);
-    const int s = addShape(d, 0, 0, 1000, 1000);
-    EXPECT_EQ(t, 1);
-    EXPECT_EQ(p, 1);
-    EXPECT_EQ(s, 1);
-    ASSERT_EQ(d.mvObjectCount(), 3);
-    EXPECT_EQ(d.mvObjects[1], (ObjectRef{kTextName, 1}));
-    EXPECT_EQ(d.mvObjects[2], (ObjectRef{kPictureName, 1}));
-    EXPECT_EQ(d.mvObjects[3], (ObjectRef{kShapeName, 1}));
-    // The third covers the first two.
-    EXPECT_EQ(frontmostAt(d, 500, 500).kind, ObjectKind::Shape);
+    const ObjectId a = d.add(box(1)), b = d.add(TextObject{}), c = d.add(box(3));
+    EXPECT_NE(a, 0u);
+    EXPECT_NE(a, b);
+    EXPECT_NE(b, c);
+    EXPECT_EQ(d.indexOf(a), 0);
+    EXPECT_EQ(d.indexOf(c), 2);
+    EXPECT_EQ(d.count(), 3);
+    EXPECT_EQ(d.count(ObjectKind::Shape), 2);
+    EXPECT_EQ(d.count(ObjectKind::Text), 1);
+    ASSERT_NE(d.find(b), nullptr);
+    EXPECT_EQ(d.find(b)->kind(), ObjectKind::Text);
+
+    // A taken object comes back whole; its id is not handed out again, not
+    // even after the document is cleared.
+    const Object taken = d.take(c);
+    EXPECT_EQ(taken.id, c);
+    EXPECT_EQ(std::get<ShapeObject>(taken.data).left, 3);
+    EXPECT_EQ(d.indexOf(c), -1);
+    EXPECT_EQ(d.find(c), nullptr);
+    EXPECT_EQ(d.take(c).id, 0u);
+    const ObjectId e = d.add(box(5));
+    EXPECT_NE(e, c);
+    d.clear();
+    EXPECT_NE(d.add(box(6)), e);
+    EXPECT_EQ(d.indexOf(0), -1);
 }
 
-TEST(Model, DeletingShiftsLaterElementsTheirRecordsAndEntries) {
+TEST(Document, InsertPutsAnObjectBackWithItsId) {
     Document d;
-    d.gZoom = 100;
-    addShape(d, 0, 0, 10, 10);
-    addShape(d, 500, 500, 20, 20);
-    d.removeElement(ObjectKind::Shape, 1);
-    ASSERT_EQ(d.count(ObjectKind::Shape), 1);
-    EXPECT_EQ(d.shp그리기[1].Left, 500.0f);
-    EXPECT_EQ(d.gShapeBase[1].Left, 500.0f);
-    ASSERT_EQ(d.mvObjectCount(), 1);
-    EXPECT_EQ(d.mvObjects[1], (ObjectRef{kShapeName, 1}));
+    const ObjectId a = d.add(box(1));
+    const ObjectId b = d.add(box(2));
+    Object taken = d.take(a);
+    d.insert(1, taken); // after b
+    EXPECT_EQ(lefts(d), (std::vector<double>{2, 1}));
+    EXPECT_EQ(d.indexOf(a), 1);
+
+    // Positions out of range go to the front; an id from elsewhere moves the
+    // next one past it.
+    d.insert(99, Object{50, box(3)});
+    d.insert(-1, Object{0, box(4)});
+    EXPECT_EQ(lefts(d), (std::vector<double>{2, 1, 3, 4}));
+    EXPECT_GT(d.at(3).id, 50u);
+    EXPECT_GT(d.add(box(5)), d.at(3).id);
+    EXPECT_EQ(d.indexOf(b), 0);
 }
 
-TEST(Model, CountersStopAtTheLimitInsteadOfWrapping) {
+TEST(Document, RestackMovesWithinTheListClamped) {
+    struct Case {
+        int from, to;
+        std::vector<double> want;
+    };
+    const Case cases[] = {
+        {0, 2, {2, 3, 1, 4}},  {3, 0, {4, 1, 2, 3}},  {1, 1, {1, 2, 3, 4}},
+        {1, 99, {1, 3, 4, 2}}, {2, -5, {3, 1, 2, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
+        Document d;
+        for (double l : {1, 2, 3, 4})
+            d.add(box(l));
+        const ObjectId id = d.at(c.from).id;
+        d.restack(id, c.to);
+        EXPECT_EQ(lefts(d), c.want);
+        EXPECT_EQ(d.indexOf(id), std::clamp(c.to, 0, 3));
+    }
     Document d;
-    d.gZoom = 100;
-    d.lin그리기.resize(kMaxObjects + 1);
-    EXPECT_FALSE(d.canCreate(ObjectKind::Line));
-    EXPECT_EQ(d.loadElement(ObjectKind::Line), -1);
-    EXPECT_EQ(d.count(ObjectKind::Line), kMaxObjects);
-    EXPECT_TRUE(d.canCreate(ObjectKind::Shape));
-    d.mvObjects.resize(kMaxObjects + 1);
-    EXPECT_EQ(d.loadElement(ObjectKind::Shape), -1);
+    d.add(box(1));
+    d.restack(12345, 0); // no such object: nothing happens
+    EXPECT_EQ(lefts(d), std::vector<double>{1});
+}
+
+TEST(Document, ReplaceKeepsIdAndPositionAndClearEmptiesThePage) {
+    Document d;
+    d.add(box(1));
+    const ObjectId b = d.add(box(2));
+    d.add(box(3));
+    LineObject l;
+    l.x1 = 9;
+    d.replace(b, l); // another kind in the same place
+    EXPECT_EQ(d.indexOf(b), 1);
+    EXPECT_EQ(d.find(b)->kind(), ObjectKind::Line);
+    EXPECT_EQ(lefts(d), (std::vector<double>{1, 9, 3}));
+    d.replace(777, box(8)); // unknown: nothing happens
+    EXPECT_EQ(d.count(), 3);
+
+    ApplyPageSize(d.page, 100, 100);
+    d.background.path = "/x/sky.jpg";
+    d.clear();
+    EXPECT_TRUE(d.isEmpty());
+    EXPECT_EQ(d.page, PageSetup{});
+    EXPECT_TRUE(d.background.isEmpty());
 }
 
 TEST(TextLayout, VerticalTextIsOneCharacterPerLine) {
     test::pinFonts();
-    TextElement t;
-    t.FontName = "굴림체";
-    t.FontSize = 20;
-    t.Caption = QStringLiteral("가나 다");
-    MakeVerticalText(t);
-    EXPECT_EQ(t.Caption, QStringLiteral("가\r\n나\r\n \r\n다"));
-    EXPECT_FALSE(t.AutoSize);
-    EXPECT_TRUE(t.WordWrap);
-    const QFont f = elementFont(t);
+    EXPECT_EQ(verticalCaption("가나 다"), "가\r\n나\r\n \r\n다");
+    EXPECT_EQ(verticalCaption("  가\r\n나 "), "가\r\n나"); // blanks off, breaks dropped
+    EXPECT_EQ(verticalCaption("a😀b"), "a\r\n😀\r\nb");      // a pair stays one character
+    EXPECT_EQ(verticalCaption(" \r\n "), "");
+    EXPECT_EQ(joinVerticalCaption("가\r\n나\r\n다"), "가나다");
+
+    TextObject t;
+    t.fontName = "굴림체";
+    t.fontSize = 20;
+    t.vertical = true;
+    t.caption = verticalCaption("가나 다");
+    const QFont f = textFont(t, 20);
     const QSizeF ga = measureCaption("가", f);
-    EXPECT_FLOAT_EQ(t.Height, static_cast<float>(4 * ga.height()));
     double widest = 0;
     for (QString c : {"가", "나", " ", "다"})
         widest = std::max(widest, measureCaption(c, f).width());
-    EXPECT_FLOAT_EQ(t.Width, static_cast<float>(widest));
+    const QSizeF size = textBoxSize(t);
+    EXPECT_DOUBLE_EQ(size.height(), 4 * ga.height());
+    EXPECT_DOUBLE_EQ(size.width(), widest);
 
-    TextElement broken = t;
-    broken.Caption = QStringLiteral("가\r\n나");
-    MakeVerticalText(broken);
-    TextElement plain = t;
-    plain.Caption = QStringLiteral("가나");
-    MakeVerticalText(plain);
-    EXPECT_EQ(broken.Caption, plain.Caption);
-    EXPECT_EQ(broken.Height, plain.Height);
+    t.caption = verticalCaption(" \r\n ");
+    EXPECT_EQ(textBoxSize(t), QSizeF(0, 0)); // nothing to lay out must not fail
+}
 
-    TextElement blank = t;
-    blank.Caption = QStringLiteral(" \r\n ");
-    MakeVerticalText(blank); // nothing to lay out must not fail
-    EXPECT_FALSE(blank.AutoSize);
+TEST(TextLayout, BoxesAreMeasuredAtTheZoomedSizeAndRememberedPerFont) {
+    test::pinFonts();
+    TextObject base;
+    base.caption = "SALE 가격\r\n둘째 줄";
+    base.fontName = "굴림";
+    base.fontSize = 13;
+    // At 75 % the font is 9.75 points, not a whole size.
+    EXPECT_EQ(textBoxSize(base, 0.75), measureCaption(base.caption, textFont(base, 9.75)));
+    EXPECT_NE(textBoxSize(base, 0.75), measureCaption(base.caption, textFont(base, 9)));
+
+    // Each of these changes the box; a remembered result must not stand in
+    // for another's.
+    std::vector<TextObject> variants(5, base);
+    variants[1].caption = "SALE 가격 더 길게\r\n둘째 줄";
+    variants[2].fontName = "궁서";
+    variants[3].fontSize = 30;
+    variants[4].vertical = true;
+    for (double z : {1.0, 0.5}) {
+        for (size_t i = 0; i < variants.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "variant " << i << " at " << z);
+            const TextObject& t = variants[i];
+            const QFont f = textFont(t, z * t.fontSize);
+            QSizeF want = measureCaption(t.caption, f);
+            if (t.vertical) {
+                double w = 0, h = 0;
+                for (const QChar c : t.caption) {
+                    if (c == '\r' || c == '\n') continue;
+                    const QSizeF cs = measureCaption(QString(c), f);
+                    w = std::max(w, cs.width());
+                    h += cs.height();
+                }
+                want = QSizeF(w, h);
+            }
+            EXPECT_EQ(textBoxSize(t, z), want);
+            EXPECT_EQ(textBoxSize(t, z), want); // and again, from memory
+        }
+    }
 }
 
 TEST(Colour, SplitRGB) {

@@ -1,8 +1,8 @@
+#include "base/Numbers.h"
 #include "model/Cp949.h"
 #include "model/Page.h"
+#include "model/TextLayout.h"
 #include "model/ZepFile.h"
-#include "base/Numbers.h"
-#include "base/Units.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -33,6 +33,11 @@ QByteArray cp949(const QString& s) {
     QByteArray b;
     EXPECT_TRUE(encodeCp949(s, &b)) << s.toStdString();
     return b;
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QByteArray fileOf(const QStringList& lines) {
@@ -66,89 +71,76 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-// Objects are placed the way the editor leaves them: on-page values at the
-// document's zoom, side tables at 100 %.
-int addText(Document& d, const QString& caption, const QString& font, double onPageSize, float left,
-            float top) {
-    const int n = d.loadElement(ObjectKind::Text);
-    TextElement& t = d.txt그리기[n];
-    t.Caption = caption;
-    t.FontName = font;
-    t.FontSize = onPageSize;
-    t.Left = left;
-    t.Top = top;
-    t.Visible = true;
-    d.growTable(ObjectKind::Text, n);
-    d.gTextBase[n] = TextBase{float(onPageSize / d.z()), float(left / d.z()), float(top / d.z())};
-    d.appendToList(ObjectKind::Text, n);
-    return n;
+TextObject text(const QString& caption, const QString& font, double size, double left, double top) {
+    TextObject t;
+    t.caption = caption;
+    t.fontName = font;
+    t.fontSize = size;
+    t.left = left;
+    t.top = top;
+    return t;
 }
 
-int addPicture(Document& d, const QString& path, float l, float t, float w, float h) {
-    const int n = d.loadElement(ObjectKind::Picture);
-    PictureElement& p = d.img그리기[n];
-    p.picture = Picture::placeholder(path);
-    p.Left = l, p.Top = t, p.Width = w, p.Height = h;
-    d.growTable(ObjectKind::Picture, n);
-    const double z = d.z();
-    d.gImageBase[n] = ImageBase{path, float(l / z), float(t / z), float(w / z), float(h / z)};
-    d.appendToList(ObjectKind::Picture, n);
-    return n;
+ShapeObject shape(double l, double t, double w, double h, int borderWidth = 1) {
+    ShapeObject s;
+    s.left = l, s.top = t, s.width = w, s.height = h;
+    s.borderWidth = borderWidth;
+    return s;
 }
 
-int addShape(Document& d, float l, float t, float w, float h, std::int16_t borderWidth) {
-    const int n = d.loadElement(ObjectKind::Shape);
-    ShapeElement& s = d.shp그리기[n];
-    s.Left = l, s.Top = t, s.Width = w, s.Height = h;
-    d.growTable(ObjectKind::Shape, n);
-    const double z = d.z();
-    d.gShapeBase[n] =
-        ShapeBase{borderWidth, float(l / z), float(t / z), float(w / z), float(h / z)};
-    d.appendToList(ObjectKind::Shape, n);
-    return n;
+// The objects of a kind, in stacking order.
+template <typename T> std::vector<T> all(const Document& d) {
+    std::vector<T> out;
+    for (const Object& o : d.objects())
+        if (const T* x = o.as<T>()) out.push_back(*x);
+    return out;
 }
 
-int addLine(Document& d, float x1, float y1, float x2, float y2, std::int16_t borderWidth) {
-    const int n = d.loadElement(ObjectKind::Line);
-    LineElement& l = d.lin그리기[n];
-    l.X1 = x1, l.Y1 = y1, l.X2 = x2, l.Y2 = y2;
-    d.growTable(ObjectKind::Line, n);
-    const double z = d.z();
-    d.gLineBase[n] =
-        LineBase{borderWidth, float(x1 / z), float(y1 / z), float(x2 / z), float(y2 / z)};
-    d.appendToList(ObjectKind::Line, n);
-    return n;
+template <typename T> T first(const Document& d) {
+    const std::vector<T> v = all<T>(d);
+    EXPECT_FALSE(v.empty());
+    return v.empty() ? T{} : v.front();
 }
 
-// The document tests/data/zep/golden.zep was written by hand from, at 75 %.
+// The document tests/data/zep/golden.zep was written by hand from.
 Document goldenDocument() {
     Document d;
-    d.gZoom = 75;
-    ApplyPageSize(d, 210, 297);
-    d.gMarginTop = d.gMarginBottom = d.gMarginLeft = d.gMarginRight = 737.1f;
-    d.mvBackPicturePath = kApp + "/이미지/sky.jpg";
-    d.img배경 = Picture::placeholder(d.mvBackPicturePath);
+    ApplyPageSize(d.page, 210, 297);
+    d.page.marginTop = d.page.marginBottom = d.page.marginLeft = d.page.marginRight = 737.1f;
+    d.background.path = kApp + "/이미지/sky.jpg";
+    d.background.picture = Picture::placeholder(d.background.path);
 
-    int n = addText(d, "SALE", "굴림체", 54, 1125, 1500);
-    d.txt그리기[n].FontBold = true;
-    d.txt그리기[n].ForeColor = 255;
+    TextObject sale = text("SALE", "굴림체", 72, 1500, 2000);
+    sale.bold = true;
+    sale.colour = 255;
+    d.add(sale);
 
-    addPicture(d, "/srv/그림/로고.bmp", 750, 750, 1000, 500);
+    PictureObject logo;
+    logo.path = "/srv/그림/로고.bmp";
+    logo.picture = Picture::placeholder(logo.path);
+    logo.left = logo.top = 1000;
+    logo.width = 1333.33333333333;
+    logo.height = 666.666666666667;
+    d.add(logo);
 
-    n = addShape(d, -187.5f, 0, 3000, 0.375f, 3);
-    ShapeElement& s = d.shp그리기[n];
-    s.BorderStyle = 2, s.BorderColor = 0xFF0000, s.BackStyle = 1, s.BackColor = 0x00FF00;
-    s.Shape = ShapeRoundedRectangle;
+    ShapeObject s = shape(-250, 0, 4000, 0.5, 3);
+    s.borderStyle = 2, s.borderColour = 0xFF0000, s.backStyle = 1, s.backColour = 0x00FF00;
+    s.shape = ShapeRoundedRectangle;
+    d.add(s);
 
-    n = addLine(d, 0, 75, 7500, 75, 2);
-    d.lin그리기[n].BorderStyle = 1;
+    LineObject l;
+    l.borderWidth = 2;
+    l.x1 = 0, l.y1 = 100, l.x2 = 10000, l.y2 = 100;
+    d.add(l);
 
-    n = addText(d, "봄\r\n세일", "궁서", 7.5, 0, 0);
-    d.txt그리기[n].FontItalic = d.txt그리기[n].FontUnderline = true;
+    TextObject spring = text("봄\r\n세일", "궁서", 10, 0, 0);
+    spring.italic = spring.underline = true;
+    d.add(spring);
 
-    n = addText(d, "세\r\n로", "굴림체", 27, 9000, 600);
-    d.txt그리기[n].AutoSize = false;
-    d.txt그리기[n].ForeColor = 0x808080;
+    TextObject vertical = text("세\r\n로", "굴림체", 36, 12000, 800);
+    vertical.vertical = true;
+    vertical.colour = 0x808080;
+    d.add(vertical);
     return d;
 }
 
@@ -183,11 +175,68 @@ TEST(ZepNumbers, FormatsAtTheirLimitsAndReadsBack) {
         EXPECT_FLOAT_EQ(float(leadingNumber(formatSingle(float(c.value)))), float(c.value));
         EXPECT_NEAR(leadingNumber(formatDouble(c.value)), c.value, std::fabs(c.value) * 1e-14);
     }
-    // The double form of the largest float is above it, yet still reads as it.
-    const Document d = parsed({"BEGIN shp그리기(1)", "      Left=3.40282346638529E+38",
-                               "      Top=-3.40282346638529E+38", "END"});
-    EXPECT_EQ(d.shp그리기[1].Left, fmax);
-    EXPECT_EQ(d.shp그리기[1].Top, -fmax);
+}
+
+TEST(ZepNumbers, ObjectValuesAreWrittenShortestAndReadBackExactly) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    // Whatever 15 digits hold keeps the form the program always wrote
+    // (100000, not 1E+05); the rest take the digits that make them exact.
+    const Case cases[] = {
+        {1333.3, "1333.3"},
+        {2067, "2067"},
+        {0.1, "0.1"},
+        {1e-7, "1E-07"},
+        {123456789.123, "123456789.123"},
+        {-0.0, "0"},
+        {-250, "-250"},
+        {100000, "100000"},
+        {0.0001, "0.0001"},
+        {1e15, "1E+15"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {4000.0 / 3, "1333.3333333333333"},
+        {1333.3f, "1333.300048828125"}, // a value once held as a float stays that value
+        {3.40282346638529e38, "3.40282346638529E+38"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(formatShortest(c.value), QLatin1String(c.text));
+        Document d;
+        d.add(shape(c.value, c.value, c.value, c.value));
+        LineObject l;
+        l.x1 = l.y1 = l.x2 = l.y2 = c.value;
+        d.add(l);
+        TextObject t = text("a", "굴림체", 12, c.value, c.value);
+        d.add(t);
+        const QStringList lines = writtenLines(d);
+        for (const char* key : {"Left", "Top", "Width", "Height", "X1", "Y2"})
+            EXPECT_TRUE(lines.contains(QStringLiteral("      %1=%2").arg(key, c.text))) << key;
+
+        const Document back = parsed(serializeDocument(d, kApp));
+        const ShapeObject s = first<ShapeObject>(back);
+        const LineObject bl = first<LineObject>(back);
+        const TextObject bt = first<TextObject>(back);
+        for (double v : {s.left, s.top, s.width, s.height, bl.x1, bl.y2, bt.left, bt.top})
+            EXPECT_EQ(v, c.value);
+        EXPECT_EQ(serializeDocument(back, kApp), serializeDocument(d, kApp));
+    }
+}
+
+TEST(ZepNumbers, ValuesBeyondFloatRangeKeepThePreviousValue) {
+    // Up to the largest float's own 15-digit form a value is taken as written;
+    // past the float range the variable keeps what was read before.
+    const Document d =
+        parsed({"BEGIN shp그리기(1)", "      Left=3.40282346638529E+38",
+                "      Top=-3.40282346638529E+38", "      Width=7", "END", "BEGIN shp그리기(2)",
+                "      Left=3.5E+38", "      Width=-1E+39", "END"});
+    const std::vector<ShapeObject> s = all<ShapeObject>(d);
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0].left, 3.40282346638529e38);
+    EXPECT_EQ(s[0].top, -3.40282346638529e38);
+    EXPECT_EQ(s[1].left, 3.40282346638529e38);
+    EXPECT_EQ(s[1].width, 7);
 }
 
 TEST(ZepFile, WritesTheGoldenFileByteForByte) {
@@ -199,89 +248,86 @@ TEST(ZepFile, WritesTheGoldenFileByteForByte) {
 TEST(ZepFile, ReadsTheGoldenFile) {
     ReadReport report;
     const Document d = parsed(readFile(test::dataPath("zep/golden.zep")), &report);
-    EXPECT_EQ(d.gZoom, 100);
-    EXPECT_EQ(d.gMarginTop, 737); // margins are whole twips once read
-    EXPECT_EQ(d.gPageWidth, 11907.0f);
-    EXPECT_EQ(d.gPageHeight, 16839.9f);
-    EXPECT_FALSE(d.gLandscape);
-    EXPECT_EQ(d.mvBackPicturePath, kApp + "/이미지/sky.jpg");
-    EXPECT_TRUE(d.img배경.isPlaceholder());
+    EXPECT_EQ(d.page.marginTop, 737); // margins are whole twips once read
+    EXPECT_EQ(d.page.width, 11907.0f);
+    EXPECT_EQ(d.page.height, 16839.9f);
+    EXPECT_FALSE(d.page.landscape);
+    EXPECT_EQ(d.background.path, kApp + "/이미지/sky.jpg");
+    EXPECT_TRUE(d.background.picture.isPlaceholder());
     EXPECT_EQ(report.missingPictures,
               QStringList({kApp + "/이미지/sky.jpg", QStringLiteral("/srv/그림/로고.bmp")}));
 
-    const std::vector<ObjectRef> list = {{},
-                                         {kTextName, 1},
-                                         {kPictureName, 1},
-                                         {kShapeName, 1},
-                                         {kLineName, 1},
-                                         {kTextName, 2},
-                                         {kTextName, 3}};
-    EXPECT_EQ(d.mvObjects, list);
+    // Stacking order is file order.
+    std::vector<ObjectKind> kinds;
+    for (const Object& o : d.objects())
+        kinds.push_back(o.kind());
+    EXPECT_EQ(kinds,
+              (std::vector<ObjectKind>{ObjectKind::Text, ObjectKind::Picture, ObjectKind::Shape,
+                                       ObjectKind::Line, ObjectKind::Text, ObjectKind::Text}));
+    // Every object has its own id.
+    EXPECT_NE(d.at(0).id, 0u);
+    EXPECT_NE(d.at(0).id, d.at(5).id);
 
-    const TextElement& sale = d.txt그리기[1];
-    EXPECT_EQ(sale.Caption, "SALE");
-    EXPECT_EQ(sale.FontName, "굴림체");
-    EXPECT_EQ(sale.FontSize, 72);
-    EXPECT_EQ(sale.Tag, "72");
-    EXPECT_TRUE(sale.FontBold);
-    EXPECT_EQ(sale.ForeColor, 255);
-    EXPECT_EQ(sale.Left, 1500);
-    EXPECT_GT(sale.Width, 0); // auto-sized
-    EXPECT_TRUE(sale.Visible);
-    EXPECT_EQ(d.gTextBase[1].FontSize, 72);
+    const std::vector<TextObject> texts = all<TextObject>(d);
+    ASSERT_EQ(texts.size(), 3u);
+    TextObject sale = text("SALE", "굴림체", 72, 1500, 2000);
+    sale.bold = true;
+    sale.colour = 255;
+    EXPECT_EQ(texts[0], sale);
+    EXPECT_GT(textBoxSize(texts[0]).width(), 0);
 
-    const PictureElement& logo = d.img그리기[1];
+    const PictureObject logo = first<PictureObject>(d);
     EXPECT_TRUE(logo.picture.isPlaceholder());
-    EXPECT_TRUE(logo.Stretch);
-    EXPECT_FLOAT_EQ(logo.Width, 1333.3334f);
-    EXPECT_EQ(d.gImageBase[1].PicturePath, "/srv/그림/로고.bmp");
+    EXPECT_EQ(logo.path, "/srv/그림/로고.bmp");
+    EXPECT_EQ(logo.width, 1333.33333333333); // as written, no float in between
+    EXPECT_EQ(logo.height, 666.666666666667);
 
-    const ShapeElement& s = d.shp그리기[1];
-    EXPECT_EQ(s.BorderColor, 0xFF0000);
-    EXPECT_EQ(s.BackColor, 0x00FF00);
-    EXPECT_EQ(s.BorderWidth, 3);
-    EXPECT_EQ(s.Shape, ShapeRoundedRectangle);
-    EXPECT_EQ(s.Left, -250);
-    EXPECT_EQ(s.Height, 0.5f);
-    EXPECT_EQ(d.gShapeBase[1].BorderWidth, 3);
+    const ShapeObject s = first<ShapeObject>(d);
+    EXPECT_EQ(s.borderColour, 0xFF0000);
+    EXPECT_EQ(s.backColour, 0x00FF00);
+    EXPECT_EQ(s.borderWidth, 3);
+    EXPECT_EQ(s.shape, ShapeRoundedRectangle);
+    EXPECT_EQ(s.left, -250);
+    EXPECT_EQ(s.height, 0.5);
 
-    EXPECT_EQ(d.lin그리기[1].X2, 10000);
-    EXPECT_EQ(d.gLineBase[1].BorderWidth, 2);
+    const LineObject l = first<LineObject>(d);
+    EXPECT_EQ(l.x2, 10000);
+    EXPECT_EQ(l.borderWidth, 2);
 
-    EXPECT_EQ(d.txt그리기[2].Caption, "봄\r\n세일");
-    EXPECT_TRUE(d.txt그리기[2].FontItalic && d.txt그리기[2].FontUnderline);
-    const TextElement& vertical = d.txt그리기[3];
-    EXPECT_FALSE(vertical.AutoSize);
-    EXPECT_TRUE(vertical.WordWrap);
-    EXPECT_EQ(vertical.Caption, "세\r\n로");
-    EXPECT_EQ(vertical.ForeColor, 0x808080);
+    EXPECT_EQ(texts[1].caption, "봄\r\n세일");
+    EXPECT_TRUE(texts[1].italic && texts[1].underline);
+    EXPECT_TRUE(texts[2].vertical);
+    EXPECT_EQ(texts[2].caption, "세\r\n로");
+    EXPECT_EQ(texts[2].colour, 0x808080);
+    EXPECT_EQ(texts[2].fontSize, 36);
 }
 
 TEST(ZepFile, ReadingAndWritingAgainGivesTheSameBytes) {
-    // Margins are read as whole twips, geometry as floats; after that nothing changes.
-    QByteArray expected = readFile(test::dataPath("zep/golden.zep"));
+    // Only the margins change, read as whole twips; every object value is
+    // written back as it was read.
+    const QByteArray golden = readFile(test::dataPath("zep/golden.zep"));
+    QByteArray expected = golden;
     expected.replace("=737.1\r\n", "=737\r\n");
-    expected.replace("=1333.33333333333\r\n", "=1333.33337402344\r\n"); // now a float
-    expected.replace("=666.666666666667\r\n", "=666.666687011719\r\n");
-    const QByteArray once =
-        serializeDocument(parsed(readFile(test::dataPath("zep/golden.zep"))), kApp);
+    const QByteArray once = serializeDocument(parsed(golden), kApp);
     EXPECT_EQ(once, expected);
     EXPECT_EQ(serializeDocument(parsed(once), kApp), once);
 }
 
-TEST(ZepFile, GeometryIsStoredAtFullSize) {
+TEST(ZepFile, BlocksAreNumberedPerKindInWritingOrder) {
     Document d;
-    d.gZoom = 75;
-    addShape(d, 1125, 300, 750, 75, 1);
-    const QStringList lines = writtenLines(d);
-    EXPECT_TRUE(lines.contains("      Left=1500"));
-    EXPECT_TRUE(lines.contains("      Width=1000"));
-
-    const Document back = parsed(serializeDocument(d, kApp));
-    EXPECT_EQ(back.gZoom, 100);
-    EXPECT_EQ(back.shp그리기[1].Left, 1500);
-    EXPECT_EQ(back.gShapeBase[1].Left, 1500);
-    EXPECT_EQ(back.shp그리기[1].Height, 100);
+    d.add(shape(0, 0, 1, 1));
+    d.add(text("a", "굴림체", 12, 0, 0));
+    d.add(shape(0, 0, 1, 1));
+    d.add(LineObject{});
+    const ObjectId gone = d.add(PictureObject{});
+    d.add(text("b", "굴림체", 12, 0, 0));
+    d.take(gone); // no gap where an object was
+    QStringList heads;
+    for (const QString& l : writtenLines(d))
+        if (l.startsWith("BEGIN ")) heads << l;
+    EXPECT_EQ(heads,
+              QStringList({"BEGIN picLayer", "BEGIN shp그리기(1)", "BEGIN txt그리기(1)",
+                           "BEGIN shp그리기(2)", "BEGIN lin그리기(1)", "BEGIN txt그리기(2)"}));
 }
 
 TEST(ZepFile, WholeNumberFieldsRoundHalvesToEvenAndIgnoreWhatDoesNotFit) {
@@ -299,59 +345,72 @@ TEST(ZepFile, WholeNumberFieldsRoundHalvesToEvenAndIgnoreWhatDoesNotFit) {
         page[2] = QStringLiteral("      MarginTop=") + c.text;
         Document d;
         parseDocument(d, kApp, fileOf(page));
-        EXPECT_EQ(d.gMarginTop, c.margin);
+        EXPECT_EQ(d.page.marginTop, c.margin);
     }
 
     Document d;
-    d.gMarginTop = 850.5f;
+    d.page.marginTop = 850.5f;
     EXPECT_TRUE(writtenLines(d).contains("      MarginTop=850.5"));
 
     const Document t = parsed({"BEGIN txt그리기(1)", "      Text=a", "      FontName=굴림체",
                                "      FontSize=10.6", "      AutoSize=True", "END"});
-    EXPECT_EQ(t.txt그리기[1].FontSize, 11);
-    EXPECT_EQ(t.txt그리기[1].Tag, "11");
+    EXPECT_EQ(first<TextObject>(t).fontSize, 11);
 }
 
 TEST(ZepFile, NumbersNoVariableHoldsKeepThePreviousValue) {
     ReadReport report;
     Document d;
     ASSERT_TRUE(ReadDocument(d, kApp, test::dataPath("zep/out-of-range.zep"), nullptr, &report));
-    ASSERT_EQ(d.count(ObjectKind::Shape), 2);
-    const ShapeElement& s = d.shp그리기[2];
-    EXPECT_EQ(s.BorderColor, 255);
-    EXPECT_EQ(s.BorderWidth, 2);
-    EXPECT_EQ(s.Left, 100);
-    EXPECT_EQ(s.Top, 200);
-    EXPECT_EQ(s.Width, 300); // 1e39 is beyond a float
-    EXPECT_EQ(s.Height, 0);  // "nan" has no number: 0
-    EXPECT_EQ(s.Shape, 3);
-    const TextElement& t = d.txt그리기[1];
-    EXPECT_EQ(t.ForeColor, 255);
-    EXPECT_EQ(t.FontSize, 0);
-    EXPECT_EQ(t.Left, 0);
-    EXPECT_EQ(t.Top, 0);
+    const std::vector<ShapeObject> shapes = all<ShapeObject>(d);
+    ASSERT_EQ(shapes.size(), 2u);
+    const ShapeObject& s = shapes[1];
+    EXPECT_EQ(s.borderColour, 255);
+    EXPECT_EQ(s.borderWidth, 2);
+    EXPECT_EQ(s.left, 100);
+    EXPECT_EQ(s.top, 200);
+    EXPECT_EQ(s.width, 300); // 1e39 is beyond a float
+    EXPECT_EQ(s.height, 0);  // "nan" has no number: 0
+    EXPECT_EQ(s.shape, 3);
+    const TextObject t = first<TextObject>(d);
+    EXPECT_EQ(t.colour, 255);
+    EXPECT_EQ(t.fontSize, 0);
+    EXPECT_EQ(t.left, 0);
+    EXPECT_EQ(t.top, 0);
 }
 
 TEST(ZepFile, MultiLineCaptionsContinueOnTheFollowingLines) {
     Document d;
-    d.gZoom = 100;
-    addText(d, "A\r\nB", "굴림체", 12, 0, 0);
+    d.add(text("A\r\nB", "굴림체", 12, 0, 0));
     const QStringList lines = writtenLines(d);
     const qsizetype at = lines.indexOf("      Text=A");
     ASSERT_GE(at, 0);
     EXPECT_EQ(lines[at + 1], "B");
-    EXPECT_EQ(parsed(serializeDocument(d, kApp)).txt그리기[1].Caption, "A\r\nB");
+    EXPECT_EQ(first<TextObject>(parsed(serializeDocument(d, kApp))).caption, "A\r\nB");
 
     // A lone LF or CR would break the CR LF rule of the file: it is written as CR LF.
     Document lone;
-    lone.gZoom = 100;
-    addText(lone, "A\nB\rC", "굴림체", 12, 0, 0);
-    EXPECT_EQ(parsed(serializeDocument(lone, kApp)).txt그리기[1].Caption, "A\r\nB\r\nC");
+    lone.add(text("A\nB\rC", "굴림체", 12, 0, 0));
+    EXPECT_EQ(first<TextObject>(parsed(serializeDocument(lone, kApp))).caption, "A\r\nB\r\nC");
 
     // The first line is trimmed; the others stay as they are, empty ones too.
     const Document t = parsed({"BEGIN txt그리기(1)", "      Text=  A  ", "  B  ", "", "\tC",
                                "      FontName=굴림체", "      AutoSize=True", "END"});
-    EXPECT_EQ(t.txt그리기[1].Caption, "A\r\n  B  \r\n\r\n\tC");
+    EXPECT_EQ(first<TextObject>(t).caption, "A\r\n  B  \r\n\r\n\tC");
+}
+
+TEST(ZepFile, VerticalTextIsReadOneCharacterALine) {
+    // Blanks off both ends, line breaks dropped; written back as it is held.
+    const Document d =
+        parsed({"BEGIN txt그리기(1)", "      Text= 가나", "다 ", "      FontName=굴림체",
+                "      FontSize=20", "      AutoSize=False", "END"});
+    const TextObject t = first<TextObject>(d);
+    EXPECT_TRUE(t.vertical);
+    EXPECT_EQ(t.caption, "가\r\n나\r\n다");
+    const QStringList lines = writtenLines(d);
+    const qsizetype at = lines.indexOf("      Text=가");
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(lines.mid(at + 1, 2), QStringList({"나", "다"}));
+    EXPECT_TRUE(lines.contains("      AutoSize=False"));
 }
 
 TEST(ZepFile, CaptionLinesThatLookLikeFileSyntax) {
@@ -374,32 +433,32 @@ TEST(ZepFile, CaptionLinesThatLookLikeFileSyntax) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         Document d;
-        d.gZoom = 100;
-        addText(d, QStringLiteral("A\r\n") + c.line + QStringLiteral("\r\nB"), "굴림체", 12, 0, 0);
+        d.add(text(QStringLiteral("A\r\n") + c.line + QStringLiteral("\r\nB"), "굴림체", 12, 0, 0));
         const Document back = parsed(serializeDocument(d, kApp));
         ASSERT_EQ(back.count(ObjectKind::Text), c.texts);
         if (c.caption) {
-            EXPECT_EQ(back.txt그리기[1].Caption, QString::fromUtf8(c.caption));
+            EXPECT_EQ(first<TextObject>(back).caption, QString::fromUtf8(c.caption));
         }
     }
 }
 
 TEST(ZepFile, ReadingVariablesCarryOverFromBlockToBlock) {
     // BorderColor is missing from the shape: it takes the text's ForeColor,
-    // the one colour variable both keys share. Keys are read in any case.
+    // the one colour variable both keys share. Keys are read in any case;
+    // the numbers in the headings mean nothing.
     const Document d = parsed({"BEGIN txt그리기(5)", "      Text=a", "      FontName=굴림체",
                                "      ForeColor=255", "      AutoSize=True", "      leFT=40", "END",
                                "BEGIN shp그리기(9)", "      BackColor=7", "END",
                                "BEGIN shp그리기(9)", "      WIDTH=30", "END"});
-    ASSERT_EQ(d.count(ObjectKind::Shape), 2);
-    EXPECT_EQ(d.txt그리기[1].Left, 40);
-    EXPECT_EQ(d.shp그리기[1].BorderColor, 255);
-    EXPECT_EQ(d.shp그리기[1].Left, 40);
-    EXPECT_EQ(d.shp그리기[2].BackColor, 7);
-    EXPECT_EQ(d.shp그리기[2].Width, 30);
-    // Indices come from the order in the file, not from the headings.
-    const std::vector<ObjectRef> list = {{}, {kTextName, 1}, {kShapeName, 1}, {kShapeName, 2}};
-    EXPECT_EQ(d.mvObjects, list);
+    ASSERT_EQ(d.count(), 3);
+    EXPECT_EQ(first<TextObject>(d).left, 40);
+    const std::vector<ShapeObject> s = all<ShapeObject>(d);
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0].borderColour, 255);
+    EXPECT_EQ(s[0].left, 40);
+    EXPECT_EQ(s[1].backColour, 7);
+    EXPECT_EQ(s[1].width, 30);
+    EXPECT_EQ(d.at(0).kind(), ObjectKind::Text);
 }
 
 TEST(ZepFile, FlagsAreTrueOnlyWhenSpelledTrue) {
@@ -409,7 +468,7 @@ TEST(ZepFile, FlagsAreTrueOnlyWhenSpelledTrue) {
         page[8] = QStringLiteral("      Landscape=") + value;
         Document d;
         parseDocument(d, kApp, fileOf(page));
-        EXPECT_FALSE(d.gLandscape);
+        EXPECT_FALSE(d.page.landscape);
     }
 }
 
@@ -419,17 +478,15 @@ TEST(ZepFile, APageOnlyFile) {
     page[7] = "      Height=11907";
     page[8] = "      Landscape=True";
     Document d;
-    d.gZoom = 75;
-    addShape(d, 0, 0, 1, 1, 1);
+    d.add(shape(0, 0, 1, 1));
     ASSERT_TRUE(parseDocument(d, kApp, fileOf(page)));
-    EXPECT_EQ(d.mvObjectCount(), 0);
-    EXPECT_EQ(d.count(ObjectKind::Shape), 0);
-    EXPECT_EQ(d.gPageWidth, 16839.9f);
-    EXPECT_EQ(d.gPageHeight, 11907.0f);
-    EXPECT_TRUE(d.gLandscape);
-    EXPECT_EQ(d.gMarginLeft, 500);
-    EXPECT_TRUE(d.mvBackPicturePath.isEmpty());
-    EXPECT_TRUE(d.img배경.isNull());
+    EXPECT_TRUE(d.isEmpty());
+    EXPECT_EQ(d.page.width, 16839.9f);
+    EXPECT_EQ(d.page.height, 11907.0f);
+    EXPECT_TRUE(d.page.landscape);
+    EXPECT_EQ(d.page.marginLeft, 500);
+    EXPECT_TRUE(d.background.path.isEmpty());
+    EXPECT_TRUE(d.background.picture.isNull());
 }
 
 TEST(ZepFile, PicturePathsBelowTheProgramFolderAreStoredInWindowsForm) {
@@ -492,14 +549,16 @@ TEST(ZepFile, MissingPicturesAreKeptAndReportedOnce) {
     ASSERT_TRUE(parseDocument(d, app.path(), bytes, &report));
     const QString gone = app.path() + "/이미지/gone.jpg";
     EXPECT_EQ(report.missingPictures, QStringList{gone});
-    EXPECT_TRUE(d.img배경.isPlaceholder());
-    EXPECT_EQ(d.mvBackPicturePath, gone);
-    ASSERT_EQ(d.count(ObjectKind::Picture), 2);
-    EXPECT_FALSE(d.img그리기[1].picture.isNull());
-    EXPECT_FALSE(d.img그리기[1].picture.isPlaceholder());
-    EXPECT_TRUE(d.img그리기[2].picture.isPlaceholder());
-    EXPECT_EQ(d.img그리기[2].picture.path(), gone);
-    EXPECT_EQ(d.img그리기[2].Width, 70);
+    EXPECT_TRUE(d.background.picture.isPlaceholder());
+    EXPECT_EQ(d.background.path, gone);
+    const std::vector<PictureObject> p = all<PictureObject>(d);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_FALSE(p[0].picture.isNull());
+    EXPECT_FALSE(p[0].picture.isPlaceholder());
+    EXPECT_TRUE(p[1].picture.isPlaceholder());
+    EXPECT_EQ(p[1].picture.path(), gone);
+    EXPECT_EQ(p[1].path, gone);
+    EXPECT_EQ(p[1].width, 70);
 
     // Saved back, the missing file keeps its path and geometry.
     const QStringList lines = decodeCp949(serializeDocument(d, app.path())).split(kCrLf);
@@ -512,15 +571,14 @@ TEST(ZepFile, MissingPicturesAreKeptAndReportedOnce) {
 
 TEST(ZepFile, CharactersCp949LacksMakeAUtf8File) {
     Document d;
-    d.gZoom = 100;
-    addText(d, "가게 😀 ę", "굴림체", 12, 0, 0);
+    d.add(text("가게 😀 ę", "굴림체", 12, 0, 0));
     const QByteArray bytes = serializeDocument(d, kApp);
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     EXPECT_TRUE(bytes.contains(QStringLiteral("Text=가게 😀 ę\r\n").toUtf8()));
     EXPECT_TRUE(bytes.contains(QStringLiteral("BEGIN txt그리기(1)\r\n").toUtf8()));
     const Document back = parsed(bytes);
     ASSERT_EQ(back.count(ObjectKind::Text), 1);
-    EXPECT_EQ(back.txt그리기[1].Caption, "가게 😀 ę");
+    EXPECT_EQ(first<TextObject>(back).caption, "가게 😀 ę");
     EXPECT_EQ(serializeDocument(back, kApp), bytes);
 }
 
@@ -529,8 +587,10 @@ TEST(ZepFile, BadBytesAreReplacedNotFatal) {
     Document d;
     ASSERT_TRUE(ReadDocument(d, kApp, test::dataPath("zep/invalid-cp949.zep"), nullptr, &report));
     ASSERT_EQ(d.count(ObjectKind::Text), 1);
-    EXPECT_EQ(d.txt그리기[1].Caption, "A\uFFFDB\uFFFD C\uFFFD");
-    EXPECT_EQ(report.warnings.size(), 1);
+    EXPECT_EQ(first<TextObject>(d).caption, "A\uFFFDB\uFFFD C\uFFFD");
+    // A loss, with its line: such a document opens untitled.
+    ASSERT_EQ(report.losses.size(), 1);
+    EXPECT_TRUE(report.losses[0].contains("번째 줄")) << report.losses[0].toStdString();
 
     // Invalid UTF-8 after a byte-order mark likewise.
     report = {};
@@ -539,17 +599,16 @@ TEST(ZepFile, BadBytesAreReplacedNotFatal) {
                                   "      Left=5\xc3\r\nEND\r\n",
                               &report);
     EXPECT_EQ(u.count(ObjectKind::Shape), 1);
-    EXPECT_EQ(u.shp그리기[1].Left, 5);
-    EXPECT_EQ(report.warnings.size(), 1);
+    EXPECT_EQ(first<ShapeObject>(u).left, 5);
+    ASSERT_EQ(report.losses.size(), 1);
+    EXPECT_TRUE(report.losses[0].startsWith("12번째 줄")) << report.losses[0].toStdString();
 }
 
-TEST(ZepFile, SavingReplacesTheFileAndClearsTheDirtyFlag) {
+TEST(ZepFile, SavingReplacesTheFile) {
     QTemporaryDir dir;
     const QString path = dir.path() + "/a.zep";
     writeFile(path, "old");
-    Document d = goldenDocument();
-    d.mv내용수정 = true;
-    d.mvFileName = "elsewhere.zep";
+    const Document d = goldenDocument();
     std::vector<double> currents;
     const ProgressFn progress = [&](const QString& caption, double total, double current) {
         EXPECT_EQ(caption, "ZEP파일 저장...");
@@ -559,17 +618,13 @@ TEST(ZepFile, SavingReplacesTheFileAndClearsTheDirtyFlag) {
     QString error;
     ASSERT_TRUE(WriteDocument(d, kApp, path, &error, progress)) << error.toStdString();
     EXPECT_EQ(readFile(path), readFile(test::dataPath("zep/golden.zep")));
-    EXPECT_FALSE(d.mv내용수정);
-    EXPECT_EQ(d.mvFileName, "elsewhere.zep");
     EXPECT_EQ(currents, std::vector<double>({1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.zep"});
 }
 
 TEST(ZepFile, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     QTemporaryDir dir;
-    Document d = goldenDocument();
-    d.mv내용수정 = true;
-    d.mvFileName = "a.zep";
+    const Document d = goldenDocument();
 
     // A folder where the file should go, and a file where its folder should be.
     ASSERT_TRUE(QDir(dir.path()).mkdir("a.zep"));
@@ -579,8 +634,6 @@ TEST(ZepFile, AFailedSaveKeepsTheOldFileAndSaysWhy) {
         QString error;
         EXPECT_FALSE(WriteDocument(d, kApp, path, &error));
         EXPECT_TRUE(error.startsWith("'a.zep' 파일을 저장할 수 없습니다: ")) << error.toStdString();
-        EXPECT_TRUE(d.mv내용수정);
-        EXPECT_EQ(d.mvFileName, "a.zep");
     }
     EXPECT_TRUE(QFileInfo(dir.path() + "/a.zep").isDir());
     EXPECT_EQ(readFile(dir.path() + "/plain"), "x");
@@ -601,7 +654,6 @@ TEST(ZepFile, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     EXPECT_FALSE(ok);
     EXPECT_TRUE(error.startsWith("'old.zep' 파일을 저장할 수 없습니다: ")) << error.toStdString();
     EXPECT_EQ(readFile(old), "old contents");
-    EXPECT_TRUE(d.mv내용수정);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"old.zep", "plain"}));
 }
 
@@ -630,10 +682,9 @@ TEST(ZepFile, FilesThatCannotBeReadEndEmpty) {
         QString error;
         EXPECT_FALSE(ReadDocument(d, kApp, c.path, &error));
         EXPECT_TRUE(error.startsWith(c.name + " 파일을 열 수 없습니다: ")) << error.toStdString();
-        EXPECT_EQ(d.mvObjectCount(), 0);
-        EXPECT_EQ(d.count(ObjectKind::Text), 0);
-        EXPECT_TRUE(d.mvBackPicturePath.isEmpty());
-        EXPECT_EQ(d.gZoom, 100);
+        EXPECT_TRUE(d.isEmpty());
+        EXPECT_TRUE(d.background.isEmpty());
+        EXPECT_EQ(d.page, PageSetup{});
     }
     QString error;
     Document d;
@@ -641,26 +692,57 @@ TEST(ZepFile, FilesThatCannotBeReadEndEmpty) {
     EXPECT_TRUE(error.contains("너무 큽니다"));
 }
 
-TEST(ZepFile, MalformedFilesEndEmptyOrPartial) {
+TEST(ZepFile, WhatIsNotADocumentIsRefusedAndNothingIsKept) {
     struct Case {
-        const char* file;
-        int shapes, texts;
+        const char* what;
+        QByteArray bytes;
+        const char* reason;
     };
-    // BEGIN without END: the next BEGIN takes over; a text block running to the
-    // end of the file makes no object.
-    const Case cases[] = {{"binary.zep", 0, 0}, {"unterminated.zep", 1, 0}};
+    const Case cases[] = {
+        {"binary", readBytes(test::dataPath("zep/binary.zep")), "문서 파일이 아닙니다"},
+        {"zero bytes in text", fileOf(kPage) + QByteArray("\0\0\0", 3), "글자가 아닌"},
+        {"text without a page", "hello\r\nworld\r\n", "BEGIN picLayer"},
+        {"empty", "", "BEGIN picLayer"},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        Document d;
-        QString error;
-        EXPECT_TRUE(ReadDocument(d, kApp, test::dataPath(QStringLiteral("zep/") + c.file), &error));
-        EXPECT_EQ(d.count(ObjectKind::Shape), c.shapes);
-        EXPECT_EQ(d.count(ObjectKind::Text), c.texts);
-        EXPECT_EQ(d.mvObjectCount(), c.shapes + c.texts);
-        if (c.shapes) {
-            EXPECT_EQ(d.shp그리기[1].Left, 20);
-        }
+        SCOPED_TRACE(c.what);
+        ReadReport report;
+        Document d = goldenDocument();
+        EXPECT_FALSE(parseDocument(d, kApp, c.bytes, &report));
+        EXPECT_TRUE(report.refusal.contains(QString::fromUtf8(c.reason)))
+            << report.refusal.toStdString();
+        EXPECT_TRUE(d.isEmpty());
     }
+    // Through the file: the message names the file and the reason.
+    Document d;
+    QString error;
+    EXPECT_FALSE(ReadDocument(d, kApp, test::dataPath("zep/binary.zep"), &error));
+    EXPECT_TRUE(error.startsWith("'binary.zep' 파일을 열 수 없습니다: 문서 파일이 아닙니다"))
+        << error.toStdString();
+}
+
+TEST(ZepFile, DamagedDocumentsOpenWhatWasReadAndSayWhatWasLostWhere) {
+    // BEGIN without END: the next BEGIN takes over; a text block running to the
+    // end of the file makes no object. Both are losses, with their lines.
+    ReadReport report;
+    Document d;
+    ASSERT_TRUE(ReadDocument(d, kApp, test::dataPath("zep/unterminated.zep"), nullptr, &report));
+    ASSERT_EQ(d.count(), 1);
+    EXPECT_EQ(first<ShapeObject>(d).left, 20);
+    ASSERT_EQ(report.losses.size(), 2);
+    EXPECT_TRUE(report.losses[0].startsWith("11번째 줄")) << report.losses[0].toStdString();
+    EXPECT_TRUE(report.losses[1].startsWith("16번째 줄")) << report.losses[1].toStdString();
+
+    // A file cut off in the middle of a block.
+    const QByteArray whole = serializeDocument(goldenDocument(), kApp);
+    report = {};
+    const Document cut = parsed(whole.left(whole.lastIndexOf("END")), &report);
+    EXPECT_EQ(cut.count(), goldenDocument().count() - 1);
+    EXPECT_EQ(report.losses.size(), 1);
+    // A whole document has none.
+    report = {};
+    parsed(whole, &report);
+    EXPECT_TRUE(report.losses.isEmpty());
 }
 
 TEST(ZepFile, HugeLinesAreReadInReasonableTime) {
@@ -673,17 +755,20 @@ TEST(ZepFile, HugeLinesAreReadInReasonableTime) {
     ReadReport report;
     const Document d = parsed(bytes, &report);
     ASSERT_EQ(d.count(ObjectKind::Text), 1);
-    const TextElement& t = d.txt그리기[1];
-    EXPECT_EQ(t.Left, 0); // the digits make a number no float holds
-    EXPECT_GT(t.Height, 0);
-    EXPECT_EQ(t.Caption.size(), 3 * 32767 - 2); // cut, then one character a line
+    const TextObject t = first<TextObject>(d);
+    EXPECT_TRUE(t.vertical);
+    EXPECT_EQ(t.left, 0); // the digits make a number no float holds
+    EXPECT_GT(textBoxSize(t).height(), 0);
+    EXPECT_EQ(t.caption.size(), 3 * 32767 - 2); // cut, then one character a line
     EXPECT_EQ(report.warnings.size(), 1);
 }
 
-TEST(ZepFile, StopsMakingObjectsAtTheLimit) {
+TEST(ZepFile, EveryObjectIsReadWhateverTheirNumber) {
+    // Past the 32767 the program once stopped at, nothing is dropped.
+    const int n = 32769;
     QByteArray bytes = fileOf(kPage);
     const QByteArray block = cp949("BEGIN shp그리기(1)\r\n      Left=1\r\nEND\r\n");
-    for (int i = 0; i < kMaxObjects + 2; ++i)
+    for (int i = 0; i < n; ++i)
         bytes += block;
     ReadReport report;
     double last = 0, total = 0;
@@ -692,11 +777,10 @@ TEST(ZepFile, StopsMakingObjectsAtTheLimit) {
         total = t;
         last = current;
     });
-    EXPECT_EQ(d.count(ObjectKind::Shape), kMaxObjects);
-    EXPECT_EQ(d.mvObjectCount(), kMaxObjects);
-    EXPECT_EQ(d.mvObjects.back().Index, kMaxObjects);
-    ASSERT_EQ(report.warnings.size(), 1);
-    EXPECT_TRUE(report.warnings[0].contains("2개")) << report.warnings[0].toStdString();
+    EXPECT_EQ(d.count(ObjectKind::Shape), n);
+    EXPECT_TRUE(report.warnings.isEmpty());
     EXPECT_GT(total, 0);
     EXPECT_EQ(last, total);
+    const QByteArray written = serializeDocument(d, kApp);
+    EXPECT_TRUE(written.contains(cp949("BEGIN shp그리기(32769)\r\n")));
 }

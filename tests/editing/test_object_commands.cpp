@@ -1,6 +1,6 @@
 #include "editing/Editor.h"
+#include "editing/HitTest.h"
 #include "model/Page.h"
-#include "editing/ObjectCommands.h"
 #include "support/TestSupport.h"
 
 #include <QImage>
@@ -14,7 +14,9 @@ namespace {
 struct Host : EditorHost {
     QString chosen;
     QStringList starts;
-    void runTextDialog(Editor&, int, bool) override {}
+    std::optional<TextChoice> runTextDialog(Editor&, const TextChoice&, bool) override {
+        return std::nullopt;
+    }
     QString runPictureChooser(const QString& start) override {
         starts << start;
         return chosen;
@@ -24,143 +26,158 @@ struct Host : EditorHost {
     QString saveFileDialog(const QString&, const QString&, const QString&) override { return {}; }
 };
 
+// An editor on an A4 page with 737.1 margins, without windows.
 struct Fixture {
     Host host;
     Editor ed{&host};
-    ObjectCommands cmd{ed};
     explicit Fixture(int zoom = 100) {
         test::pinFonts();
-        ApplyPageSize(ed.doc, 210, 297);
-        ed.doc.gMarginLeft = ed.doc.gMarginTop = ed.doc.gMarginRight = ed.doc.gMarginBottom =
-            737.1f;
-        ed.doc.gZoom = zoom;
+        ed.applyZoom(zoom);
     }
-    int shape(float l, float t, float w, float h) {
-        Document& d = ed.doc;
-        const int n = d.loadElement(ObjectKind::Shape);
-        d.growTable(ObjectKind::Shape, n);
-        d.gShapeBase[n] = {2, l, t, w, h};
-        d.appendToList(ObjectKind::Shape, n);
-        ApplyZoomAll();
-        return n;
+    // The objects become the saved state of a fresh document.
+    std::vector<ObjectId> load(const std::vector<ObjectData>& objects) {
+        Document d;
+        ApplyPageSize(d.page, 210, 297);
+        d.page.marginLeft = d.page.marginTop = d.page.marginRight = d.page.marginBottom = 737.1f;
+        std::vector<ObjectId> ids;
+        for (const ObjectData& o : objects)
+            ids.push_back(d.add(o));
+        ed.replaceDocument(d);
+        return ids;
     }
-    void ApplyZoomAll() {
-        ed.ApplyZoom(ed.doc.gZoom);
-        for (int i = 1; i <= ed.doc.count(ObjectKind::Shape); ++i)
-            ed.doc.shp그리기[i].Visible = true;
-    }
-    void select(ObjectKind kind, int index) {
-        ed.Deselect();
-        ed.gSelObject = {kind, index};
-        ed.gSelName = kindName(kind);
-        ed.gSelIndex = index;
-        ed.mf객체선택(ed.gSelName);
-    }
-    QList<int> order() const {
-        QList<int> out;
-        for (int k = 1; k <= ed.doc.mvObjectCount(); ++k)
-            out << ed.doc.mvObjects[k].Index;
+    std::vector<ObjectId> order() const {
+        std::vector<ObjectId> out;
+        for (const Object& o : ed.doc().objects())
+            out.push_back(o.id);
         return out;
     }
 };
 
+ShapeObject shape(double l, double t, double w, double h, int borderWidth = 1) {
+    ShapeObject s;
+    s.left = l, s.top = t, s.width = w, s.height = h;
+    s.borderWidth = borderWidth;
+    return s;
+}
+
 } // namespace
 
-TEST(Stacking, TheFourMovesKeepEveryEntryOnce) {
+TEST(Stacking, TheFourMovesKeepEveryObjectOnceAndUndo) {
     struct Case {
         int selected;
-        void (ObjectCommands::*run)();
-        QList<int> want;
+        void (Editor::*run)();
+        std::vector<int> want; // positions of the first three ids
     };
     const Case cases[] = {
-        {3, &ObjectCommands::down, {1, 3, 2}},    {1, &ObjectCommands::up, {2, 1, 3}},
-        {1, &ObjectCommands::toFront, {2, 3, 1}}, {3, &ObjectCommands::toBack, {3, 1, 2}},
-        {1, &ObjectCommands::down, {1, 2, 3}},    {3, &ObjectCommands::up, {1, 2, 3}}};
+        {2, &Editor::sendBackward, {0, 2, 1}}, {0, &Editor::bringForward, {1, 0, 2}},
+        {0, &Editor::bringToFront, {1, 2, 0}}, {2, &Editor::sendToBack, {2, 0, 1}},
+        {0, &Editor::sendBackward, {0, 1, 2}}, {2, &Editor::bringForward, {0, 1, 2}},
+        {0, &Editor::sendToBack, {0, 1, 2}},   {2, &Editor::bringToFront, {0, 1, 2}}};
     for (const Case& c : cases) {
         Fixture f;
-        for (int i = 0; i < 3; ++i)
-            f.shape(1000, 1000, 1000, 1000);
-        f.select(ObjectKind::Shape, c.selected);
-        (f.cmd.*c.run)();
-        EXPECT_EQ(f.order(), c.want) << c.selected;
-        EXPECT_TRUE(f.ed.doc.mv내용수정);
+        const auto ids = f.load({shape(1000, 1000, 1000, 1000), shape(1000, 1000, 1000, 1000),
+                                 shape(1000, 1000, 1000, 1000)});
+        const auto start = f.order();
+        f.ed.select(ids[static_cast<size_t>(c.selected)]);
+        (f.ed.*c.run)();
+        std::vector<ObjectId> want;
+        for (int i : c.want)
+            want.push_back(ids[static_cast<size_t>(i)]);
+        EXPECT_EQ(f.order(), want) << c.selected;
+        EXPECT_EQ(f.ed.isModified(), want != start) << c.selected;
         // The one the list puts last is the one hit where all three overlap.
-        f.ed.Deselect();
-        f.ed.mf객체찾기(1500, 1500);
-        EXPECT_EQ(f.ed.gSelIndex, c.want.last());
+        EXPECT_EQ(frontmostAt(f.ed.doc(), 1500, 1500, 1.0), want.back());
+        f.ed.undoStack().undo();
+        EXPECT_EQ(f.order(), start) << c.selected;
+        EXPECT_FALSE(f.ed.isModified()) << c.selected;
     }
 }
 
-TEST(Clipboard, ShapeCopiedAt50PastesAt100TwiceTheSizeAtTheMargin) {
-    Fixture f(50);
-    f.shape(3000, 4000, 2000, 1000);
-    f.select(ObjectKind::Shape, 1);
-    f.cmd.CopyCommand();
-    EXPECT_TRUE(f.ed.pasteEnabled);
-    f.ed.zoomBoxEdited("100");
-    f.cmd.PasteCommand();
-    ASSERT_EQ(f.ed.doc.count(ObjectKind::Shape), 2);
-    const ShapeElement& s = f.ed.doc.shp그리기[2];
-    EXPECT_FLOAT_EQ(s.Left, 837.1f);
-    EXPECT_FLOAT_EQ(s.Width, 2000);
-    EXPECT_FLOAT_EQ(f.ed.doc.gShapeBase[2].Height, 1000);
-    EXPECT_EQ(f.ed.doc.gShapeBase[2].BorderWidth, 2);
-    EXPECT_EQ(f.ed.doc.mvObjects.back(), (ObjectRef{kShapeName, 2}));
-    EXPECT_EQ(f.ed.gSelIndex, 2);
+// The buffer holds the object at 100 %: it pastes at its own size, 100
+// screen twips inside the margin corner at the zoom of the paste.
+TEST(Clipboard, ShapePastesAtItsSizeInsideTheMarginAtAnyZoom) {
+    const struct {
+        int copyZoom, pasteZoom;
+        double at;
+    } cases[] = {{50, 100, 837.1}, {100, 50, 937.1}, {75, 200, 787.1}};
+    for (const auto& c : cases) {
+        Fixture f(c.copyZoom);
+        const auto ids = f.load({shape(3000, 4000, 2000, 1000, 2)});
+        f.ed.select(ids[0]);
+        f.ed.copySelection();
+        EXPECT_TRUE(f.ed.pasteEnabled());
+        EXPECT_FALSE(f.ed.isModified());
+        f.ed.applyZoom(c.pasteZoom);
+        f.ed.paste();
+        ASSERT_EQ(f.ed.doc().count(), 2);
+        const Object& pasted = f.ed.doc().at(1);
+        EXPECT_EQ(f.ed.selection(), pasted.id);
+        const ShapeObject& s = *pasted.as<ShapeObject>();
+        EXPECT_NEAR(s.left, c.at, 1e-3) << c.pasteZoom; // margins are floats
+        EXPECT_NEAR(s.top, c.at, 1e-3) << c.pasteZoom;
+        EXPECT_EQ(s.width, 2000);
+        EXPECT_EQ(s.height, 1000);
+        EXPECT_EQ(s.borderWidth, 2);
+        EXPECT_EQ(f.ed.undoStack().undoText(), step::kPaste);
+    }
 }
 
 TEST(Clipboard, LinePastesFromTheMarginCornerKeepingItsRun) {
     Fixture f;
-    Document& d = f.ed.doc;
-    const int n = d.loadElement(ObjectKind::Line);
-    d.growTable(ObjectKind::Line, n);
-    d.gLineBase[n] = {1, 2000, 3000, 5000, 3500};
-    d.appendToList(ObjectKind::Line, n);
-    f.ed.ApplyZoom(100);
-    f.select(ObjectKind::Line, 1);
-    f.cmd.CutCommand();
-    EXPECT_EQ(d.count(ObjectKind::Line), 0);
-    f.cmd.PasteCommand();
-    ASSERT_EQ(d.count(ObjectKind::Line), 1);
-    const LineElement& l = d.lin그리기[1];
-    EXPECT_NEAR(l.X1, 837.1, 1e-3);
-    EXPECT_NEAR(l.Y1, 837.1, 1e-3);
-    EXPECT_NEAR(l.X2, 3837.1, 1e-3);
-    EXPECT_NEAR(l.Y2, 1337.1, 1e-3);
+    LineObject l;
+    l.x1 = 2000, l.y1 = 3000, l.x2 = 5000, l.y2 = 3500;
+    const auto ids = f.load({l});
+    f.ed.select(ids[0]);
+    f.ed.cutSelection();
+    EXPECT_EQ(f.ed.doc().count(), 0);
+    EXPECT_EQ(f.ed.selection(), 0u);
+    EXPECT_EQ(f.ed.undoStack().undoText(), step::kCut);
+    f.ed.paste();
+    ASSERT_EQ(f.ed.doc().count(), 1);
+    const LineObject& p = *f.ed.doc().at(0).as<LineObject>();
+    EXPECT_NEAR(p.x1, 837.1, 1e-3);
+    EXPECT_NEAR(p.y1, 837.1, 1e-3);
+    EXPECT_NEAR(p.x2, 3837.1, 1e-3);
+    EXPECT_NEAR(p.y2, 1337.1, 1e-3);
     // A new document empties the buffer.
-    f.ed.ResetDocument();
-    EXPECT_FALSE(f.ed.pasteEnabled);
-    f.ed.doc.gZoom = 100;
-    f.cmd.PasteCommand();
-    EXPECT_EQ(f.ed.doc.mvObjectCount(), 0);
+    f.load({});
+    EXPECT_FALSE(f.ed.pasteEnabled());
+    f.ed.paste();
+    EXPECT_EQ(f.ed.doc().count(), 0);
+    EXPECT_FALSE(f.ed.isModified());
 }
 
-TEST(Deletion, LaterElementsTakeOverTheGapAndNothingSelectedChangesNothing) {
+TEST(Deletion, TheOthersStayInOrderAndNothingSelectedChangesNothing) {
     Fixture f;
-    Document& d = f.ed.doc;
+    std::vector<ObjectData> texts;
+    int n = 0;
     for (const char* caption : {"하나", "둘", "셋"}) {
-        const int n = d.loadElement(ObjectKind::Text);
-        d.txt그리기[n].Caption = QString::fromUtf8(caption);
-        d.txt그리기[n].Tag = QString::number(10 + n);
-        d.growTable(ObjectKind::Text, n);
-        d.gTextBase[n] = {static_cast<float>(10 + n), 100.0f * n, 100};
-        d.appendToList(ObjectKind::Text, n);
+        ++n;
+        TextObject t;
+        t.caption = QString::fromUtf8(caption);
+        t.fontSize = 10 + n;
+        t.left = 100.0 * n;
+        t.top = 100;
+        texts.push_back(t);
     }
-    f.ed.ApplyZoom(100);
-    f.ed.mnu지우기_Click();
-    EXPECT_FALSE(d.mv내용수정);
-    f.select(ObjectKind::Text, 2);
-    f.ed.mnu지우기_Click();
-    ASSERT_EQ(d.count(ObjectKind::Text), 2);
-    EXPECT_EQ(d.txt그리기[2].Caption, "셋");
-    EXPECT_EQ(d.txt그리기[2].Tag, "13");
-    EXPECT_FLOAT_EQ(d.gTextBase[2].Left, 300);
-    EXPECT_EQ(d.mvObjects[2], (ObjectRef{kTextName, 2}));
-    EXPECT_TRUE(f.ed.gSelName.isEmpty());
-    EXPECT_EQ(f.ed.gSelIndex, 0);
+    const auto ids = f.load(texts);
+    f.ed.deleteSelection();
+    EXPECT_FALSE(f.ed.isModified());
+    EXPECT_EQ(f.ed.doc().count(), 3);
+    f.ed.select(ids[1]);
+    f.ed.deleteSelection();
+    EXPECT_EQ(f.order(), (std::vector<ObjectId>{ids[0], ids[2]}));
+    const TextObject& last = *f.ed.doc().find(ids[2])->as<TextObject>();
+    EXPECT_EQ(last.caption, "셋");
+    EXPECT_EQ(last.fontSize, 13);
+    EXPECT_EQ(last.left, 300);
+    EXPECT_EQ(f.ed.selection(), 0u);
+    EXPECT_EQ(f.ed.undoStack().undoText(), step::kDelete);
+    f.ed.undoStack().undo();
+    EXPECT_EQ(f.order(), ids); // back in its place
 }
 
-TEST(PictureMenu, RestoreSizeAndChangePicture) {
+TEST(PictureMenu, RestoreSizeChangePictureAndBackground) {
     QTemporaryDir tmp;
     QImage img(100, 100, QImage::Format_RGB32); // 1500 x 1500 twips
     img.fill(Qt::red);
@@ -168,41 +185,45 @@ TEST(PictureMenu, RestoreSizeAndChangePicture) {
     img.fill(Qt::blue);
     ASSERT_TRUE(img.save(tmp.filePath("b.bmp")));
     Fixture f(50);
-    Document& d = f.ed.doc;
-    const int n = d.loadElement(ObjectKind::Picture);
-    d.img그리기[n].picture = Picture::load(tmp.filePath("a.bmp"));
-    d.img그리기[n].Visible = true;
-    d.growTable(ObjectKind::Picture, n);
-    d.gImageBase[n] = {tmp.filePath("a.bmp"), 1000, 1000, 3000, 1000};
-    d.appendToList(ObjectKind::Picture, n);
-    f.ed.ApplyZoom(50);
-    f.select(ObjectKind::Picture, 1);
+    PictureObject pic;
+    pic.path = tmp.filePath("a.bmp");
+    pic.picture = Picture::load(pic.path);
+    pic.left = pic.top = 1000, pic.width = 3000, pic.height = 1000;
+    const ObjectId id = f.load({pic})[0];
+    f.ed.select(id);
+    auto current = [&] { return *f.ed.doc().find(id)->as<PictureObject>(); };
 
-    f.cmd.RestorePictureSize();
-    EXPECT_FLOAT_EQ(d.img그리기[1].Width, 750);
-    EXPECT_FLOAT_EQ(d.img그리기[1].Left, 500);
-    EXPECT_FLOAT_EQ(d.gImageBase[1].Width, 1500);
-    EXPECT_FLOAT_EQ(f.ed.marks.lin테두리[1].X1, 1250);
+    f.ed.restorePictureSize();
+    EXPECT_EQ(current().width, 1500);
+    EXPECT_EQ(current().height, 1500);
+    EXPECT_EQ(current().left, 1000);
+    EXPECT_DOUBLE_EQ(f.ed.marks().outline[1].X1, 1250);
+    EXPECT_EQ(f.ed.undoStack().undoText(), step::kOriginalSize);
+    const int steps = f.ed.undoStack().count();
+    f.ed.restorePictureSize(); // already at its size: no step
+    EXPECT_EQ(f.ed.undoStack().count(), steps);
 
-    d.mv내용수정 = false;
     f.host.chosen.clear();
-    f.cmd.changePicture();
+    f.ed.changePicture();
     EXPECT_EQ(f.host.starts.last(), tmp.filePath("a.bmp"));
-    EXPECT_EQ(d.gImageBase[1].PicturePath, tmp.filePath("a.bmp"));
-    EXPECT_FALSE(d.mv내용수정);
+    EXPECT_EQ(current().path, tmp.filePath("a.bmp"));
+    EXPECT_EQ(f.ed.undoStack().count(), steps);
     f.host.chosen = tmp.filePath("b.bmp");
-    f.cmd.changePicture();
-    EXPECT_EQ(d.gImageBase[1].PicturePath, tmp.filePath("b.bmp"));
-    EXPECT_FLOAT_EQ(d.gImageBase[1].Width, 1500);
-    EXPECT_EQ(f.ed.mvPictureFolder, tmp.path() + "/");
-    EXPECT_EQ(d.img그리기[1].picture.image().pixelColor(0, 0), QColor(Qt::blue));
+    f.ed.changePicture();
+    EXPECT_EQ(current().path, tmp.filePath("b.bmp"));
+    EXPECT_EQ(current().width, 1500);
+    EXPECT_EQ(f.ed.pictureFolder, tmp.path() + "/");
+    EXPECT_EQ(current().picture.image().pixelColor(0, 0), QColor(Qt::blue));
 
     // The background: chosen, then cleared (the objects stay).
     f.host.chosen = tmp.filePath("a.bmp");
-    f.cmd.changeBackground();
-    EXPECT_EQ(d.mvBackPicturePath, tmp.filePath("a.bmp"));
-    f.cmd.ClearBackground();
-    EXPECT_TRUE(d.mvBackPicturePath.isEmpty());
-    EXPECT_TRUE(d.img배경.isNull());
-    EXPECT_EQ(d.count(ObjectKind::Picture), 1);
+    f.ed.changeBackground();
+    EXPECT_EQ(f.ed.doc().background.path, tmp.filePath("a.bmp"));
+    f.ed.clearBackground();
+    EXPECT_TRUE(f.ed.doc().background.path.isEmpty());
+    EXPECT_TRUE(f.ed.doc().background.picture.isNull());
+    EXPECT_EQ(f.ed.doc().count(), 1);
+    f.ed.undoStack().undo();
+    EXPECT_EQ(f.ed.doc().background.path, tmp.filePath("a.bmp"));
+    EXPECT_FALSE(f.ed.doc().background.picture.isNull());
 }

@@ -75,16 +75,11 @@ TEST(Cups, PrintsThroughARealQueue) {
 
     // The A4 landscape page with a block an inch from the corner.
     Document d;
-    d.gZoom = 100;
-    ApplyPageSize(d, 297, 210);
-    d.gLandscape = true;
-    const int n = d.loadElement(ObjectKind::Shape);
-    auto& s = d.shp그리기[n];
-    s.BackStyle = 1, s.BackColor = 0, s.Left = 1440, s.Top = 1440, s.Width = 1440, s.Height = 1440,
-    s.Visible = true;
-    d.growTable(ObjectKind::Shape, n);
-    d.gShapeBase[n] = {1, 1440, 1440, 1440, 1440};
-    d.appendToList(ObjectKind::Shape, n);
+    ApplyPageSize(d.page, 297, 210);
+    d.page.landscape = true;
+    ShapeObject s;
+    s.backStyle = 1, s.backColour = 0, s.left = 1440, s.top = 1440, s.width = 1440, s.height = 1440;
+    d.add(s);
 
     // cups-pdf names the file after the job's title, in the user's PDF folder.
     const QString title = QStringLiteral("zephyra-cups-%1").arg(QCoreApplication::applicationPid());

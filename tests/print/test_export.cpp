@@ -108,22 +108,16 @@ TEST(Export, ErrorsAreClearAndNonZero) {
 TEST(Export, MissingPictureWarnsAndDrawsTheRest) {
     QTemporaryDir tmp;
     Document d;
-    d.gZoom = 100;
-    ApplyPageSize(d, 50, 50);
-    const int n = d.loadElement(ObjectKind::Picture);
-    d.img그리기[n].picture = Picture::placeholder(tmp.filePath("gone.jpg"));
-    d.img그리기[n].Visible = true;
-    d.growTable(ObjectKind::Picture, n);
-    d.gImageBase[n] = {tmp.filePath("gone.jpg"), 0, 0, 100, 100};
-    d.appendToList(ObjectKind::Picture, n);
-    const int s = d.loadElement(ObjectKind::Shape);
-    auto& sh = d.shp그리기[s];
-    sh.BackStyle = 1, sh.BackColor = RGBValue(0, 0, 255), sh.Left = 600, sh.Top = 600,
-    sh.Width = 600, sh.Height = 600;
-    sh.Visible = true;
-    d.growTable(ObjectKind::Shape, s);
-    d.gShapeBase[s] = {1, 600, 600, 600, 600};
-    d.appendToList(ObjectKind::Shape, s);
+    ApplyPageSize(d.page, 50, 50);
+    PictureObject gone;
+    gone.path = tmp.filePath("gone.jpg");
+    gone.picture = Picture::placeholder(gone.path);
+    gone.width = gone.height = 100;
+    d.add(gone);
+    ShapeObject sh;
+    sh.backStyle = 1, sh.backColour = RGBValue(0, 0, 255);
+    sh.left = sh.top = sh.width = sh.height = 600;
+    d.add(sh);
     QString err;
     ASSERT_TRUE(WriteDocument(d, tmp.path(), tmp.filePath("m.zep"), &err)) << err.toStdString();
     const ProcessResult r = zephyra({"--export", tmp.filePath("m.png"), tmp.filePath("m.zep")});

@@ -1,10 +1,10 @@
 // Paper size table, the page setup rules and the page setup dialog frm용지설정.
 #include "editing/Editor.h"
-#include "model/Page.h"
 #include "editing/PageSetupLogic.h"
+#include "model/Page.h"
 #include "model/PaperSizes.h"
-#include "ui/print/PageSetupDialog.h"
 #include "support/WindowFixture.h"
+#include "ui/print/PageSetupDialog.h"
 #include "ui/view/PageView.h"
 
 #include <QAction>
@@ -23,16 +23,16 @@ using namespace zep;
 
 namespace {
 
-// An editor with a new document's page: A4 portrait, 13 mm margins, 100 %.
+// A new document's page: A4 portrait, 13 mm margins; the editor answers prompts.
 struct PageSetupTest : ::testing::Test {
     Editor editor;
+    PageSetup current;
     QList<PromptRequest> prompts;
 
     void SetUp() override {
-        Document& d = editor.doc;
-        d.gMarginTop = d.gMarginBottom = d.gMarginLeft = d.gMarginRight = 737.1f;
-        d.gZoom = 100;
-        ApplyPageSize(d, 210, 297);
+        current.marginTop = current.marginBottom = current.marginLeft = current.marginRight =
+            737.1f;
+        ApplyPageSize(current, 210, 297);
         editor.module.prompter = [this](const PromptRequest& r) {
             prompts << r;
             return int(AnswerOK);
@@ -40,15 +40,8 @@ struct PageSetupTest : ::testing::Test {
     }
 
     void page(double w, double h, bool landscape) {
-        ApplyPageSize(editor.doc, w, h);
-        editor.doc.gLandscape = landscape;
-    }
-
-    // A snapshot of everything page setup may write.
-    std::array<float, 6> geometry() const {
-        const Document& d = editor.doc;
-        return {d.gPageWidth,    d.gPageHeight, d.gMarginTop,
-                d.gMarginBottom, d.gMarginLeft, d.gMarginRight};
+        ApplyPageSize(current, w, h);
+        current.landscape = landscape;
     }
 };
 
@@ -108,7 +101,7 @@ TEST(PaperSizeTable, RecognisesByTheLongSideFirstWithin049Millimetres) {
 // ---------------------------------------------------------------- opening
 
 TEST_F(PageSetupTest, ANewDocumentOpensAsA4PortraitWith13mmMargins) {
-    PageSetupDialog dlg(editor);
+    PageSetupDialog dlg(editor, current);
     dlg.show();
     EXPECT_EQ(dlg.windowTitle(), "용지설정");
     auto* list = child<QComboBox>(&dlg, "cbo종류");
@@ -131,31 +124,31 @@ TEST_F(PageSetupTest, ANewDocumentOpensAsA4PortraitWith13mmMargins) {
 
 TEST_F(PageSetupTest, RecognisesLandscapeCustomAndUnlistedPages) {
     page(297, 210, true);
-    PageSetupState s = openPageSetup(editor.doc);
+    PageSetupState s = openPageSetup(current);
     EXPECT_EQ(s.entryText(), "A4 (210X297mm)");
     EXPECT_EQ(s.orientation, 1);
     EXPECT_EQ(s.size, (std::array<QString, 2>{"297mm", "210mm"}));
 
     page(210.4, 297.4, false);
-    EXPECT_EQ(openPageSetup(editor.doc).entryText(), "A4 (210X297mm)");
+    EXPECT_EQ(openPageSetup(current).entryText(), "A4 (210X297mm)");
 
     page(210.5, 297, false);
-    s = openPageSetup(editor.doc);
+    s = openPageSetup(current);
     EXPECT_EQ(s.entryText(), "CS (사용자정의)");
     EXPECT_TRUE(s.sizeEnabled);
     EXPECT_EQ(s.size, (std::array<QString, 2>{"210.5mm", "297mm"}));
 
     page(594, 840, false); // A1: recognised, but it has no entry
-    s = openPageSetup(editor.doc);
+    s = openPageSetup(current);
     EXPECT_EQ(s.entryText(), "CS (사용자정의)");
     EXPECT_EQ(s.size, (std::array<QString, 2>{"594mm", "840mm"}));
 
     page(123.45, 100, false);
-    EXPECT_EQ(openPageSetup(editor.doc).size[0], "123.45mm");
+    EXPECT_EQ(openPageSetup(current).size[0], "123.45mm");
 
     // A margin typed as 7.5 is stored as 425.25 twips and shown as 7.5mm.
-    editor.doc.gMarginLeft = 425.25f;
-    EXPECT_EQ(openPageSetup(editor.doc).margin[2], "7.5mm");
+    current.marginLeft = 425.25f;
+    EXPECT_EQ(openPageSetup(current).margin[2], "7.5mm");
 }
 
 TEST(PageSetupRules, ListOrientationAndLeaveRules) {
@@ -191,7 +184,7 @@ TEST_F(PageSetupTest, EveryNamedPaperInBothOrientationsWithItsMargins) {
     } papers[] = {{0, 297, 420}, {1, 210, 297}, {2, 148, 210}, {3, 257, 364}, {4, 182, 257}};
     for (const auto& p : papers) {
         for (int landscape = 0; landscape < 2; ++landscape) {
-            PageSetupDialog dlg(editor);
+            PageSetupDialog dlg(editor, current);
             dlg.show();
             // Through the controls, as the user picks them.
             auto* list = child<QComboBox>(&dlg, "cbo종류");
@@ -206,26 +199,26 @@ TEST_F(PageSetupTest, EveryNamedPaperInBothOrientationsWithItsMargins) {
             QTest::mouseClick(child<QPushButton>(&dlg, "cmdButton0"), Qt::LeftButton);
             EXPECT_FALSE(dlg.isVisible());
             EXPECT_EQ(dlg.result(), QDialog::Accepted);
+            ASSERT_TRUE(dlg.chosen().has_value());
 
-            const Document& d = editor.doc;
+            const PageSetup& d = *dlg.chosen();
             const double w = landscape ? p.longMm : p.shortMm;
             const double h = landscape ? p.shortMm : p.longMm;
-            EXPECT_FLOAT_EQ(d.gPageWidth, twips(w)) << p.entry << " " << landscape;
-            EXPECT_FLOAT_EQ(d.gPageHeight, twips(h)) << p.entry << " " << landscape;
-            EXPECT_EQ(d.gLandscape, landscape == 1);
-            EXPECT_FLOAT_EQ(d.gMarginTop, 567.0f);
-            EXPECT_FLOAT_EQ(d.gMarginBottom, 708.75f);
-            EXPECT_FLOAT_EQ(d.gMarginLeft, 425.25f);
-            EXPECT_FLOAT_EQ(d.gMarginRight, 1134.0f);
+            EXPECT_FLOAT_EQ(d.width, twips(w)) << p.entry << " " << landscape;
+            EXPECT_FLOAT_EQ(d.height, twips(h)) << p.entry << " " << landscape;
+            EXPECT_EQ(d.landscape, landscape == 1);
+            EXPECT_FLOAT_EQ(d.marginTop, 567.0f);
+            EXPECT_FLOAT_EQ(d.marginBottom, 708.75f);
+            EXPECT_FLOAT_EQ(d.marginLeft, 425.25f);
+            EXPECT_FLOAT_EQ(d.marginRight, 1134.0f);
         }
     }
     EXPECT_TRUE(prompts.isEmpty());
-    EXPECT_FALSE(editor.doc.mv내용수정); // page setup does not mark the document
+    EXPECT_FALSE(editor.isModified()); // the dialog only answers; the editor makes the step
 }
 
 TEST_F(PageSetupTest, ACustomSideOver32767TwipsIsRefused) {
-    const auto before = geometry();
-    PageSetupDialog dlg(editor);
+    PageSetupDialog dlg(editor, current);
     dlg.show();
     dlg.chooseEntry(5);
     EXPECT_TRUE(child<QLineEdit>(&dlg, "txtSize0")->isEnabled());
@@ -239,7 +232,7 @@ TEST_F(PageSetupTest, ACustomSideOver32767TwipsIsRefused) {
         QTest::mouseClick(child<QPushButton>(&dlg, "cmdButton0"), Qt::LeftButton);
         EXPECT_TRUE(dlg.isVisible()); // whichever is pressed
         EXPECT_TRUE(dlg.refused());
-        EXPECT_EQ(geometry(), before);
+        EXPECT_FALSE(dlg.chosen().has_value());
     }
     ASSERT_EQ(prompts.size(), 2);
     EXPECT_EQ(prompts[0].title, "용지설정");
@@ -254,16 +247,62 @@ TEST_F(PageSetupTest, ACustomSideOver32767TwipsIsRefused) {
     dlg.confirm();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(prompts.size(), 2);
-    EXPECT_FLOAT_EQ(editor.doc.gPageWidth, twips(577));
-    EXPECT_FLOAT_EQ(editor.doc.gPageHeight, twips(123.4));
-    EXPECT_FALSE(editor.doc.gLandscape);
+    ASSERT_TRUE(dlg.chosen().has_value());
+    EXPECT_FLOAT_EQ(dlg.chosen()->width, twips(577));
+    EXPECT_FLOAT_EQ(dlg.chosen()->height, twips(123.4));
+    EXPECT_FALSE(dlg.chosen()->landscape);
 }
 
-TEST_F(PageSetupTest, CancelAfterChangingEverythingLeavesThePage) {
+TEST_F(PageSetupTest, APageWithNothingToPrintOnIsRefusedWithItsReason) {
+    const QString tooSmall = QStringLiteral("용지 크기는 10mm 이상이어야 합니다.");
+    const QString noArea = QStringLiteral("여백이 너무 커서 인쇄할 곳이 없습니다.");
+    const struct {
+        const char *width, *height;
+        const char* margins[4]; // top, bottom, left, right
+        const QString* refusal; // null: accepted
+    } cases[] = {
+        {"0", "0", {"0", "0", "0", "0"}, &tooSmall},
+        {"5", "297", {"0", "0", "0", "0"}, &tooSmall},
+        {"210", "5", {"0", "0", "0", "0"}, &tooSmall},
+        {"9.99", "100", {"0", "0", "0", "0"}, &tooSmall},
+        {"크게", "100", {"0", "0", "0", "0"}, &tooSmall},
+        {"210", "297", {"13", "13", "105", "105"}, &noArea},
+        {"210", "297", {"150", "147", "13", "13"}, &noArea},
+        {"210", "297", {"13", "13", "110", "110"}, &noArea},
+        {"10", "10", {"4.9", "4.9", "4.9", "4.9"}, nullptr},
+        {"210", "297", {"148", "148", "104", "105"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        prompts.clear();
+        PageSetupDialog dlg(editor, current);
+        dlg.show();
+        dlg.chooseEntry(5);
+        dlg.typeSize(0, QString::fromUtf8(c.width));
+        dlg.typeSize(1, QString::fromUtf8(c.height));
+        for (int i = 0; i < 4; ++i)
+            dlg.typeMargin(i, QString::fromUtf8(c.margins[i]));
+        dlg.confirm();
+        const std::string label = std::string(c.width) + " x " + c.height;
+        if (!c.refusal) {
+            EXPECT_TRUE(prompts.isEmpty()) << label;
+            EXPECT_TRUE(dlg.chosen().has_value()) << label;
+            EXPECT_FALSE(dlg.isVisible()) << label;
+            continue;
+        }
+        EXPECT_TRUE(dlg.isVisible()) << label;
+        EXPECT_TRUE(dlg.refused()) << label;
+        EXPECT_FALSE(dlg.chosen().has_value()) << label;
+        ASSERT_EQ(prompts.size(), 1) << label;
+        EXPECT_EQ(prompts[0].title, "용지설정");
+        EXPECT_EQ(prompts[0].text, *c.refusal) << label;
+        EXPECT_EQ(prompts[0].buttons, ButtonsOK) << label;
+    }
+}
+
+TEST_F(PageSetupTest, CancelAfterChangingEverythingReturnsNothing) {
     page(148, 210, true);
-    editor.doc.gMarginLeft = 425.25f;
-    const auto before = geometry();
-    PageSetupDialog dlg(editor);
+    current.marginLeft = 425.25f;
+    PageSetupDialog dlg(editor, current);
     dlg.show();
     dlg.chooseEntry(0);
     dlg.chooseOrientation(0);
@@ -271,13 +310,12 @@ TEST_F(PageSetupTest, CancelAfterChangingEverythingLeavesThePage) {
         dlg.typeMargin(i, "30");
     QTest::mouseClick(child<QPushButton>(&dlg, "cmdButton1"), Qt::LeftButton);
     EXPECT_FALSE(dlg.isVisible());
-    EXPECT_EQ(geometry(), before);
-    EXPECT_TRUE(editor.doc.gLandscape);
+    EXPECT_FALSE(dlg.chosen().has_value());
     EXPECT_TRUE(prompts.isEmpty());
 }
 
 TEST_F(PageSetupTest, ClickingASheetPictureSelectsItsOrientation) {
-    PageSetupDialog dlg(editor);
+    PageSetupDialog dlg(editor, current);
     dlg.show();
     QTest::mouseClick(child<QLabel>(&dlg, "img방향1"), Qt::LeftButton);
     EXPECT_TRUE(child<QRadioButton>(&dlg, "opt방향1")->isChecked());
@@ -291,10 +329,12 @@ TEST_F(PageSetupTest, ClickingASheetPictureSelectsItsOrientation) {
 
 // ---------------------------------------------------------------- in the window
 
-TEST(PageSetupWindow, NewRunsItAndTheMenuReappliesTheZoom) {
+TEST(PageSetupWindow, NewRunsItAndTheMenuMakesAnUndoableStep) {
     zep::test::WindowFixture f;
     EXPECT_EQ(f.pageSetupRuns, 1); // New opened it (and the fixture cancelled it)
-    ASSERT_EQ(f.ed().doc.gZoom, 75);
+    ASSERT_EQ(f.ed().zoom(), 75);
+    const PageSetup a4 = f.ed().doc().page;
+    ASSERT_FALSE(f.ed().isModified());
     f.pageSetupDrivers.push_back([](PageSetupDialog& d) {
         EXPECT_EQ(d.state().entryText(), "A4 (210X297mm)");
         d.chooseEntry(0);       // A3
@@ -303,24 +343,36 @@ TEST(PageSetupWindow, NewRunsItAndTheMenuReappliesTheZoom) {
     });
     f.w->action("mnu용지설정")->trigger();
     EXPECT_EQ(f.pageSetupRuns, 2);
-    const Document& d = f.ed().doc;
-    EXPECT_FLOAT_EQ(d.gPageWidth, twips(420));
-    EXPECT_FLOAT_EQ(d.gPageHeight, twips(297));
-    EXPECT_TRUE(d.gLandscape);
-    EXPECT_EQ(d.gZoom, 75);
+    const PageSetup& d = f.ed().doc().page;
+    EXPECT_FLOAT_EQ(d.width, twips(420));
+    EXPECT_FLOAT_EQ(d.height, twips(297));
+    EXPECT_TRUE(d.landscape);
+    EXPECT_EQ(f.ed().zoom(), 75);
+    // Once the document was left unmarked here; now it is a step like any other.
+    EXPECT_TRUE(f.ed().isModified());
+    EXPECT_EQ(f.ed().undoStack().count(), 1);
     // The page surface follows the new paper at the zoom.
     QWidget* surface = f.w->pageView()->surface();
-    EXPECT_EQ(surface->width(), static_cast<int>(std::ceil(0.75 * d.gPageWidth / 15)));
-    EXPECT_EQ(surface->height(), static_cast<int>(std::ceil(0.75 * d.gPageHeight / 15)));
+    EXPECT_EQ(surface->width(), static_cast<int>(std::ceil(0.75 * d.width / 15)));
+    EXPECT_EQ(surface->height(), static_cast<int>(std::ceil(0.75 * d.height / 15)));
 
     // The command bar's button opens it too; cancelling it changes nothing.
     f.w->RunToolbarButton(13);
     EXPECT_EQ(f.pageSetupRuns, 3);
-    EXPECT_FLOAT_EQ(d.gPageWidth, twips(420));
-    EXPECT_TRUE(d.gLandscape);
+    EXPECT_FLOAT_EQ(d.width, twips(420));
+    EXPECT_TRUE(d.landscape);
+    EXPECT_EQ(f.ed().undoStack().count(), 1);
+
+    // Undo brings the A4 page back, and the surface with it.
+    f.ed().undoStack().undo();
+    EXPECT_EQ(f.ed().doc().page, a4);
+    EXPECT_FALSE(f.ed().isModified());
+    EXPECT_EQ(surface->width(), static_cast<int>(std::ceil(0.75 * a4.width / 15)));
 
     // New resets the page to A4 first; the dialog shows the normal pointer
     // over New's busy one.
+    f.ed().undoStack().redo();
+    f.answers = {AnswerNo}; // do not save the A3 page
     f.pageSetupDrivers.push_back([](PageSetupDialog& d) {
         EXPECT_EQ(d.state().entryText(), "A4 (210X297mm)");
         ASSERT_NE(QApplication::overrideCursor(), nullptr);
@@ -330,28 +382,49 @@ TEST(PageSetupWindow, NewRunsItAndTheMenuReappliesTheZoom) {
     });
     EXPECT_TRUE(f.w->files.NewDocument());
     EXPECT_EQ(f.pageSetupRuns, 4);
-    EXPECT_FLOAT_EQ(d.gPageWidth, twips(257));
-    EXPECT_FLOAT_EQ(d.gMarginTop, 737.1f);
+    EXPECT_FLOAT_EQ(f.ed().doc().page.width, twips(257));
+    EXPECT_FLOAT_EQ(f.ed().doc().page.marginTop, 737.1f);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST(PageSetupWindow, ZoomedObjectsAreRelaidForTheNewPage) {
+TEST(PageSetupWindow, TooSmallPagesAreRefusedAndNothingChanges) {
+    zep::test::WindowFixture f;
+    const PageSetup before = f.ed().doc().page;
+    for (const char* side : {"0", "5"}) {
+        f.prompts.clear();
+        f.pageSetupDrivers.push_back([side](PageSetupDialog& d) {
+            d.chooseEntry(5);
+            d.typeSize(0, QString::fromLatin1(side));
+            d.typeSize(1, QString::fromLatin1(side));
+            d.confirm();
+            EXPECT_TRUE(d.isVisible()) << side;
+            d.reject(); // the user gives up
+        });
+        f.w->action("mnu용지설정")->trigger();
+        ASSERT_EQ(f.prompts.size(), 1) << side;
+        EXPECT_EQ(f.prompts[0].text, "용지 크기는 10mm 이상이어야 합니다.") << side;
+        EXPECT_EQ(f.ed().doc().page, before) << side;
+        EXPECT_FALSE(f.ed().isModified()) << side;
+        EXPECT_EQ(f.ed().undoStack().count(), 0) << side;
+    }
+}
+
+TEST(PageSetupWindow, ObjectsKeepTheirPlaceOnTheNewPage) {
     zep::test::WindowFixture f;
     Editor& ed = f.ed();
-    Document& d = ed.doc;
-    const int n = d.loadElement(ObjectKind::Shape);
-    d.shp그리기[n].Visible = true;
-    d.growTable(ObjectKind::Shape, n);
-    d.gShapeBase[n] = {1, 1000, 2000, 3000, 1500};
-    d.appendToList(ObjectKind::Shape, n);
+    Document doc;
+    doc.page = ed.doc().page;
+    ShapeObject s;
+    s.left = 1000, s.top = 2000, s.width = 3000, s.height = 1500;
+    const ObjectId id = doc.add(s);
+    ed.replaceDocument(doc);
     f.pageSetupDrivers.push_back([](PageSetupDialog& d) {
         d.chooseEntry(2); // A5
         d.confirm();
     });
     f.w->RunToolbarButton(13);
-    // ApplyZoom(75) rebuilt the element from its record.
-    EXPECT_FLOAT_EQ(d.shp그리기[n].Left, 750);
-    EXPECT_FLOAT_EQ(d.shp그리기[n].Width, 2250);
+    EXPECT_EQ(*ed.doc().find(id)->as<ShapeObject>(), s);
+    EXPECT_FLOAT_EQ(ed.doc().page.width, twips(148));
     EXPECT_EQ(f.w->pageView()->surface()->width(),
               static_cast<int>(std::ceil(0.75 * twips(148) / 15)));
 }

@@ -1,8 +1,8 @@
 #include "editing/Editor.h"
 #include "model/Page.h"
+#include "support/TestSupport.h"
 #include "ui/print/Preview.h"
 #include "ui/print/PreviewWindow.h"
-#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,22 +16,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace zep;
 
 namespace {
 
-int addBlock(Document& d, float l, float t, float w, float h) {
-    const int n = d.loadElement(ObjectKind::Shape);
-    auto& s = d.shp그리기[n];
-    s.BackStyle = 1, s.BackColor = 0, s.BorderColor = 0;
-    s.Left = l * d.z(), s.Top = t * d.z(), s.Width = w * d.z(), s.Height = h * d.z();
-    s.Visible = true;
-    d.growTable(ObjectKind::Shape, n);
-    d.gShapeBase[n] = {1, l, t, w, h};
-    d.appendToList(ObjectKind::Shape, n);
-    return n;
+ShapeObject block(double l, double t, double w, double h) {
+    ShapeObject s;
+    s.backStyle = 1, s.backColour = 0, s.borderColour = 0;
+    s.left = l, s.top = t, s.width = w, s.height = h;
+    return s;
 }
 
 void flushDeletes() {
@@ -53,8 +49,10 @@ protected:
     QPointer<PreviewWindow> win;
 
     void SetUp() override {
-        editor.doc.gZoom = 75;
-        ApplyPageSize(editor.doc, 210, 297);
+        Document d;
+        ApplyPageSize(d.page, 210, 297);
+        editor.replaceDocument(std::move(d));
+        editor.applyZoom(75); // the preview shows the page at 100 % whatever the editor's zoom
         editor.module.prompter = [this](const PromptRequest& r) {
             prompts << r;
             return int(AnswerOK);
@@ -66,6 +64,16 @@ protected:
         for (QWidget* w : previews())
             delete w;
         flushDeletes();
+    }
+
+    // Changes the editor's document, as a command would.
+    void edit(const std::function<void(Document&)>& change) {
+        Document d = editor.doc();
+        change(d);
+        editor.replaceDocument(std::move(d));
+    }
+    void addBlock(double l, double t, double w, double h) {
+        edit([&](Document& d) { d.add(block(l, t, w, h)); });
     }
 
     PreviewWindow* open() {
@@ -81,15 +89,16 @@ protected:
     QColor shownAt(double x, double y) {
         const QRectF r = surface()->pageRect();
         const QImage img = surface()->viewport()->grab().toImage();
-        return img.pixelColor(qRound(r.x() + x / editor.doc.gPageWidth * r.width()),
-                              qRound(r.y() + y / editor.doc.gPageHeight * r.height()));
+        const PageSetup& page = editor.doc().page;
+        return img.pixelColor(qRound(r.x() + x / page.width * r.width()),
+                              qRound(r.y() + y / page.height * r.height()));
     }
 };
 
 } // namespace
 
 TEST_F(Preview, OpensMaximisedOnTheWholePageAndShowsASnapshot) {
-    addBlock(editor.doc, 1440, 1440, 2880, 2880);
+    addBlock(1440, 1440, 2880, 2880);
     open();
     EXPECT_TRUE(win->isVisible());
     EXPECT_TRUE(win->isMaximized());
@@ -109,7 +118,11 @@ TEST_F(Preview, OpensMaximisedOnTheWholePageAndShowsASnapshot) {
     EXPECT_EQ(shownAt(720, 2880), QColor(Qt::white));
     EXPECT_EQ(shownAt(8000, 12000), QColor(Qt::white));
     // Later edits stay out of the open preview.
-    editor.doc.shp그리기[1].BackColor = 0x0000FF;
+    edit([](Document& d) {
+        ShapeObject s = std::get<ShapeObject>(d.at(0).data);
+        s.backColour = 0x0000FF;
+        d.replace(d.at(0).id, s);
+    });
     surface()->viewport()->repaint();
     EXPECT_EQ(shownAt(2880, 2880), QColor(Qt::black));
 }
@@ -209,7 +222,7 @@ TEST_F(Preview, AnEmptyDocumentPreviewsAtOnceAsTheBarePage) {
 
 TEST_F(Preview, ASecondPreviewReplacesTheFirst) {
     QPointer<PreviewWindow> first = open();
-    addBlock(editor.doc, 1440, 1440, 2880, 2880);
+    addBlock(1440, 1440, 2880, 2880);
     open();
     flushDeletes();
     EXPECT_TRUE(first.isNull());
@@ -219,9 +232,9 @@ TEST_F(Preview, ASecondPreviewReplacesTheFirst) {
 
 TEST_F(Preview, ButtonsPrintTheDrawnPageOrCloseTheWindow) {
     QTemporaryDir tmp;
-    addBlock(editor.doc, 1440, 1440, 2880, 2880);
+    addBlock(1440, 1440, 2880, 2880);
     open();
-    editor.doc.gLandscape = true; // after the drawing: not what prints
+    edit([](Document& d) { d.page.landscape = true; }); // after the drawing: not what prints
 
     int setups = 0;
     bool confirm = false;
@@ -265,11 +278,10 @@ TEST_F(Preview, ButtonsPrintTheDrawnPageOrCloseTheWindow) {
 
 TEST_F(Preview, TenThousandObjectsPreviewQuickly) {
     test::pinFonts();
-    for (int i = 0; i < 10000; ++i) {
-        const float x = static_cast<float>((i * 37) % 10000),
-                    y = static_cast<float>((i * 53) % 15000);
-        addBlock(editor.doc, x, y, 300, 200);
-    }
+    edit([](Document& d) {
+        for (int i = 0; i < 10000; ++i)
+            d.add(block((i * 37) % 10000, (i * 53) % 15000, 300, 200));
+    });
     QElapsedTimer t;
     t.start();
     open();

@@ -4,8 +4,8 @@
 #include "editing/Editor.h"
 #include "model/Page.h"
 #include "platform/PrinterSetupLogic.h"
-#include "ui/print/PrinterSetupDialog.h"
 #include "support/WindowFixture.h"
+#include "ui/print/PrinterSetupDialog.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -27,6 +27,14 @@ using namespace zep;
 
 namespace {
 
+// The editor's document gets a page of this paper.
+void setPage(Editor& editor, double widthMm, double heightMm, bool landscape = false) {
+    Document d;
+    ApplyPageSize(d.page, widthMm, heightMm);
+    d.page.landscape = landscape;
+    editor.replaceDocument(d);
+}
+
 struct PrinterSetupTest : ::testing::Test {
     Editor editor;
     PrintSettings settings;
@@ -35,8 +43,7 @@ struct PrinterSetupTest : ::testing::Test {
 
     void SetUp() override {
         editor.module.gAppPath = zep::test::buildHome();
-        editor.doc.gZoom = 100;
-        ApplyPageSize(editor.doc, 210, 297);
+        setPage(editor, 210, 297);
         editor.module.prompter = [this](const PromptRequest& r) {
             prompts << r;
             return int(AnswerOK);
@@ -87,8 +94,7 @@ TEST_F(PrinterSetupTest, AnA4PortraitPageOpensWithA4AndTheCopies) {
 }
 
 TEST_F(PrinterSetupTest, LandscapeA5AndCustomPages) {
-    ApplyPageSize(editor.doc, 210, 148);
-    editor.doc.gLandscape = true;
+    setPage(editor, 210, 148, true);
     open();
     EXPECT_EQ(paper()->currentText(), "A5 (148X210mm)");
     EXPECT_EQ(box("txt용지Size0")->text(), "148"); // always upright
@@ -98,7 +104,7 @@ TEST_F(PrinterSetupTest, LandscapeA5AndCustomPages) {
     EXPECT_TRUE(dlg->state().orientationPicture.endsWith("/커서/landscap.ico"));
     dlg->reject();
 
-    ApplyPageSize(editor.doc, 100, 150);
+    setPage(editor, 100, 150);
     open();
     EXPECT_EQ(paper()->currentText(), "CS (사용자정의)");
     EXPECT_TRUE(box("txt용지Size0")->isEnabled());
@@ -109,13 +115,13 @@ TEST_F(PrinterSetupTest, LandscapeA5AndCustomPages) {
 
     // An A1 page has no entry of its own: the custom entry.
     dlg->reject();
-    ApplyPageSize(editor.doc, 594, 840);
+    setPage(editor, 594, 840);
     open();
     EXPECT_EQ(paper()->currentText(), "CS (사용자정의)");
 }
 
 TEST_F(PrinterSetupTest, NumberBoxesFilterKeysAndStepWithinTheirLimits) {
-    ApplyPageSize(editor.doc, 100, 150);
+    setPage(editor, 100, 150);
     open();
     QLineEdit* width = edit("txt용지Size0");
     QTest::keyClicks(box("txt용지Size0"), "1x2a.5n");
@@ -154,8 +160,7 @@ TEST_F(PrinterSetupTest, NumberBoxesFilterKeysAndStepWithinTheirLimits) {
 }
 
 TEST_F(PrinterSetupTest, OkWritesTheSettingsAndClearsPrintCancelled) {
-    ApplyPageSize(editor.doc, 420, 297);
-    editor.doc.gLandscape = true;
+    setPage(editor, 420, 297, true);
     open();
     paper()->setCurrentIndex(4);
     emit paper()->activated(4); // B5
@@ -170,8 +175,7 @@ TEST_F(PrinterSetupTest, OkWritesTheSettingsAndClearsPrintCancelled) {
     EXPECT_EQ(settings.pageSize().size(QPageSize::Millimeter), QSizeF(182, 257));
 
     // A custom size goes in twips, rounded.
-    ApplyPageSize(editor.doc, 100, 150);
-    editor.doc.gLandscape = false;
+    setPage(editor, 100, 150, false);
     open();
     QTest::keyClicks(box("txt용지Size0"), "100.5");
     QTest::keyClicks(box("txt용지Size1"), "150");
@@ -411,8 +415,7 @@ TEST(PrinterSetupCups, APrivateQueueIsShownAndPrintedTo) {
     ASSERT_TRUE(listed);
 
     Editor editor;
-    editor.doc.gZoom = 100;
-    ApplyPageSize(editor.doc, 210, 297);
+    setPage(editor, 210, 297);
     PrintSettings settings;
     settings.printerName = OwnCups::kQueue; // as "변경" leaves it
     const bool ok = runPrinterSetup(nullptr, editor, settings, [](PrinterSetupDialog& d) {

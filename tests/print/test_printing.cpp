@@ -1,8 +1,8 @@
 #include "editing/Editor.h"
 #include "model/Page.h"
 #include "platform/Printing.h"
-#include "ui/print/Preview.h"
 #include "support/TestSupport.h"
+#include "ui/print/Preview.h"
 
 #include <QFile>
 #include <QImage>
@@ -17,29 +17,24 @@ using namespace zep;
 
 namespace {
 
-void addBlock(Document& d, float l, float t, float w, float h) {
-    const int n = d.loadElement(ObjectKind::Shape);
-    auto& s = d.shp그리기[n];
-    s.BackStyle = 1, s.BackColor = 0, s.BorderColor = 0;
-    s.Left = l * d.z(), s.Top = t * d.z(), s.Width = w * d.z(), s.Height = h * d.z();
-    s.Visible = true;
-    d.growTable(ObjectKind::Shape, n);
-    d.gShapeBase[n] = {1, l, t, w, h};
-    d.appendToList(ObjectKind::Shape, n);
+void addBlock(Document& d, double l, double t, double w, double h) {
+    ShapeObject s;
+    s.backStyle = 1, s.backColour = 0, s.borderColour = 0;
+    s.left = l, s.top = t, s.width = w, s.height = h;
+    d.add(s);
 }
 
 // An A4 page with a block an inch from the top-left corner and one touching
 // the bottom-right corner, so a shifted, scaled or turned print shows.
-Document a4(bool landscape, int zoom = 100) {
+Document a4(bool landscape) {
     Document d;
-    d.gZoom = zoom;
     if (landscape)
-        ApplyPageSize(d, 297, 210);
+        ApplyPageSize(d.page, 297, 210);
     else
-        ApplyPageSize(d, 210, 297);
-    d.gLandscape = landscape;
+        ApplyPageSize(d.page, 210, 297);
+    d.page.landscape = landscape;
     addBlock(d, 1440, 1440, 720, 720);
-    addBlock(d, d.gPageWidth - 720, d.gPageHeight - 720, 720, 720);
+    addBlock(d, d.page.width - 720, d.page.height - 720, 720, 720);
     return d;
 }
 
@@ -78,8 +73,7 @@ TEST(Printing, PrintsThePageOneToOneFromThePapersCornerInItsOrientation) {
     if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "no pdftoppm";
     QTemporaryDir tmp;
     for (bool landscape : {false, true}) {
-        // Drawn at 50 %: the print is still the page at 100 %.
-        const Document d = a4(landscape, 50);
+        const Document d = a4(landscape);
         const QString file = tmp.filePath(landscape ? "land.pdf" : "port.pdf");
         QPrinter printer(QPrinter::HighResolution);
         pointAtPdf(printer, file);
@@ -166,7 +160,7 @@ protected:
     PrintHooks saved = printHooks();
 
     void SetUp() override {
-        editor.doc = a4(true);
+        editor.replaceDocument(a4(true));
         editor.module.prompter = [this](const PromptRequest& r) {
             prompts << r;
             return int(AnswerOK);

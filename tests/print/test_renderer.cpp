@@ -15,19 +15,15 @@ namespace {
 // A 2 x 2 inch page at 96 dpi: one pixel is 15 twips.
 Document page() {
     Document d;
-    d.gZoom = 100;
-    ApplyPageSize(d, 2 * 25.4, 2 * 25.4);
+    ApplyPageSize(d.page, 2 * 25.4, 2 * 25.4);
     return d;
 }
 
-void addShape(Document& d, int code, float l, float t, float w, float h) {
-    const int n = d.loadElement(ObjectKind::Shape);
-    auto& s = d.shp그리기[n];
-    s.Shape = code, s.BackStyle = 1, s.BackColor = 0, s.BorderColor = 0;
-    s.Left = l, s.Top = t, s.Width = w, s.Height = h, s.Visible = true;
-    d.growTable(ObjectKind::Shape, n);
-    d.gShapeBase[n] = {1, l, t, w, h};
-    d.appendToList(ObjectKind::Shape, n);
+ObjectId addShape(Document& d, int code, double l, double t, double w, double h) {
+    ShapeObject s;
+    s.shape = code, s.backStyle = 1, s.backColour = 0, s.borderColour = 0;
+    s.left = l, s.top = t, s.width = w, s.height = h;
+    return d.add(s);
 }
 
 QImage render(const Document& d) {
@@ -38,8 +34,29 @@ QImage render(const Document& d) {
     return img;
 }
 
+// The page as the screen shows it at zoom z: z / 15 pixels per twip.
+QImage renderOnScreen(const Document& d, double z, const RenderOptions& extra = {}) {
+    QImage img(192, 192, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.scale(z / 15, z / 15);
+    RenderOptions o = extra;
+    o.screen = true;
+    o.zoom = z;
+    renderPage(p, d, o);
+    return img;
+}
+
 bool dark(const QImage& img, int x, int y) {
     return qGray(img.pixel(x, y)) < 100;
+}
+
+// Dark pixels in a column within 12 pixels of a row.
+int darkAround(const QImage& img, int x, int y) {
+    int n = 0;
+    for (int r = std::max(0, y - 12); r < std::min(img.height(), y + 12); ++r)
+        n += dark(img, x, r);
+    return n;
 }
 
 } // namespace
@@ -61,37 +78,68 @@ TEST(Renderer, SquareShapesSitCentredInAWideBox) {
 
 TEST(Renderer, LineOfBorderStyleZeroDrawsNothing) {
     Document d = page();
-    const int n = d.loadElement(ObjectKind::Line);
-    auto& l = d.lin그리기[n];
-    l.BorderStyle = 0, l.X1 = 0, l.Y1 = 750, l.X2 = 2880, l.Y2 = 750, l.Visible = true;
-    d.growTable(ObjectKind::Line, n);
-    d.gLineBase[n] = {3, 0, 750, 2880, 750};
-    d.appendToList(ObjectKind::Line, n);
+    LineObject l;
+    l.borderStyle = 0, l.borderWidth = 3, l.x1 = 0, l.y1 = 750, l.x2 = 2880, l.y2 = 750;
+    const ObjectId id = d.add(l);
     EXPECT_FALSE(dark(render(d), 96, 50));
-    d.lin그리기[n].BorderStyle = 1;
+    l.borderStyle = 1;
+    d.replace(id, l);
     EXPECT_TRUE(dark(render(d), 96, 50));
+}
+
+TEST(Renderer, ScreenBordersFollowTheZoomWhilePrintUsesTheStoredWidth) {
+    // A 3 pixel line: on screen ScaledBorderWidth's whole pixels at the zoom
+    // (2 at 50 %, 6 at 200 %), in print 3 pixels' worth of twips whatever the
+    // zoom it was last shown at.
+    Document d = page();
+    LineObject l;
+    l.borderWidth = 3, l.x1 = 0, l.y1 = 757.5, l.x2 = 2880, l.y2 = 757.5;
+    d.add(l);
+    EXPECT_EQ(darkAround(renderOnScreen(d, 0.5), 10, 25), 2);
+    EXPECT_EQ(darkAround(renderOnScreen(d, 1.0), 10, 50), 3);
+    EXPECT_EQ(darkAround(renderOnScreen(d, 2.0), 10, 101), 6);
+    EXPECT_EQ(darkAround(render(d), 10, 50), 3);
+}
+
+TEST(Renderer, HiddenObjectsAndObjectsOutsideTheClipAreLeftOut) {
+    Document d = page();
+    const ObjectId left = addShape(d, ShapeRectangle, 0, 0, 600, 600);
+    addShape(d, ShapeRectangle, 2000, 0, 600, 600);
+    RenderOptions hideLeft;
+    hideLeft.hidden = left;
+    QImage img = renderOnScreen(d, 1.0, hideLeft);
+    EXPECT_FALSE(dark(img, 20, 20));
+    EXPECT_TRUE(dark(img, 150, 20));
+
+    RenderOptions clipLeft;
+    clipLeft.clip = QRectF(0, 0, 900, 900);
+    img = renderOnScreen(d, 1.0, clipLeft);
+    EXPECT_TRUE(dark(img, 20, 20));
+    EXPECT_FALSE(dark(img, 150, 20));
 }
 
 TEST(Renderer, VerticalTextStacksOneCharacterPerRowWithoutGaps) {
     test::pinFonts();
-    TextElement t;
-    t.Caption = "가나다";
-    t.FontSize = 12;
-    MakeVerticalText(t);
+    TextObject t;
+    t.caption = verticalCaption("가나다");
+    t.vertical = true;
+    t.fontSize = 12;
+    t.left = t.top = 150;
     EXPECT_EQ(textRows(t), (QStringList{"가", "나", "다"}));
-    // At any zoom the page draws the same: at 50 % the element holds half sizes.
-    Document a = page(), b = page();
-    for (Document* d : {&a, &b}) {
-        const int n = d->loadElement(ObjectKind::Text);
-        d->txt그리기[n] = t;
-        d->txt그리기[n].Visible = true;
-        d->growTable(ObjectKind::Text, n);
-        d->gTextBase[n] = {12, 150, 150};
-        d->appendToList(ObjectKind::Text, n);
-    }
-    b.gZoom = 50;
-    b.txt그리기[1].FontSize = 6;
-    b.txt그리기[1].Left = b.txt그리기[1].Top = 75;
-    a.txt그리기[1].Left = a.txt그리기[1].Top = 150;
-    EXPECT_EQ(render(a), render(b));
+    // The rows fill the measured box from top to bottom.
+    Document d = page();
+    d.add(t);
+    const QImage img = render(d);
+    const QSizeF box = textBoxSize(t);
+    int first = -1, last = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (dark(img, x, y)) {
+                if (first < 0) first = y;
+                last = y;
+            }
+    ASSERT_GE(first, 0);
+    EXPECT_GE(first, 10);
+    EXPECT_LE(last, (150 + box.height()) / 15);
+    EXPECT_GT(last, (150 + box.height() * 2 / 3) / 15); // the third row is there
 }

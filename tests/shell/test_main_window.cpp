@@ -33,8 +33,8 @@ TEST(MainWindow, MenuItemsWithCaptionsShortcutsAndHiddenItems) {
         {"mnu인쇄", "인쇄(&P)", {}, true},
         {"mnu미리보기", "미리보기(&V)", {}, true},
         {"mnu종료", "종료(&X)", {}, true},
-        {"mnu실행취소", "실행취소(&U)          ", QKeySequence("Ctrl+Z"), false},
-        {"mnu재실행", "재실행(&R)", QKeySequence("Ctrl+Y"), false},
+        {"mnu실행취소", "실행 취소", QKeySequence("Ctrl+Z"), true},
+        {"mnu재실행", "다시 실행", QKeySequence("Ctrl+Y"), true},
         {"mnu잘라내기", "잘라내기", QKeySequence("Ctrl+X"), true},
         {"mnu복사", "복사하기", QKeySequence("Ctrl+C"), true},
         {"mnu붙이기", "붙여넣기", QKeySequence("Ctrl+V"), true},
@@ -51,6 +51,10 @@ TEST(MainWindow, MenuItemsWithCaptionsShortcutsAndHiddenItems) {
         EXPECT_EQ(a->isVisible(), i.visible) << i.name;
     }
     EXPECT_FALSE(f.w->action("mnu붙이기")->isEnabled());
+    // Nothing to undo or redo on a fresh page; Ctrl+Shift+Z redoes too.
+    EXPECT_FALSE(f.w->action("mnu실행취소")->isEnabled());
+    EXPECT_FALSE(f.w->action("mnu재실행")->isEnabled());
+    EXPECT_TRUE(f.w->action("mnu재실행")->shortcuts().contains(QKeySequence("Ctrl+Shift+Z")));
     for (const char* m : {"mnuSize", "mnuObjectEdit", "mnuImage편집", "mnuLayer"})
         EXPECT_FALSE(f.w->menu(QString::fromUtf8(m))->menuAction()->isVisible()) << m;
     EXPECT_EQ(f.w->menu("mnu파일")->title(), "파일(&F)");
@@ -60,7 +64,7 @@ TEST(MainWindow, MenuItemsWithCaptionsShortcutsAndHiddenItems) {
 
 TEST(MainWindow, CommandBarButtonsAndPalette) {
     WindowFixture f;
-    const QStringList tips = {"새파일",   "열기",     "저장",     "",       "실행취소",  "재실행",
+    const QStringList tips = {"새파일",   "열기",     "저장",     "",       "실행 취소", "다시 실행",
                               "복사하기", "잘라내기", "붙여넣기", "지우기", "틀 지우기", "",
                               "용지설정", "미리보기", "인쇄하기", "",       "도움말",    "종료"};
     for (int b = 1; b <= 18; ++b) {
@@ -91,28 +95,28 @@ TEST(MainWindow, ZoomBoxTypedValuesListAndButtons) {
         QTest::keyClicks(box->lineEdit(), t);
     };
     type("33.9");
-    EXPECT_EQ(f.ed().doc.gZoom, 33);
+    EXPECT_EQ(f.ed().zoom(), 33);
     type("5");
-    EXPECT_EQ(f.ed().doc.gZoom, 33);
+    EXPECT_EQ(f.ed().zoom(), 33);
     type("250");
-    EXPECT_EQ(f.ed().doc.gZoom, 25); // typing "25" on the way applied 25 first
+    EXPECT_EQ(f.ed().zoom(), 25); // typing "25" on the way applied 25 first
     box->setCurrentIndex(-1);
     box->lineEdit()->setText("20");
-    EXPECT_EQ(f.ed().doc.gZoom, 20);
+    EXPECT_EQ(f.ed().zoom(), 20);
     QTest::mouseClick(f.w->zoomButton(1), Qt::LeftButton);
-    EXPECT_EQ(f.ed().doc.gZoom, 10);
+    EXPECT_EQ(f.ed().zoom(), 10);
     EXPECT_EQ(box->currentText(), "10");
     QTest::mouseClick(f.w->zoomButton(1), Qt::LeftButton);
-    EXPECT_EQ(f.ed().doc.gZoom, 10);
+    EXPECT_EQ(f.ed().zoom(), 10);
     QTest::mouseClick(f.w->zoomButton(0), Qt::LeftButton);
-    EXPECT_EQ(f.ed().doc.gZoom, 20);
+    EXPECT_EQ(f.ed().zoom(), 20);
     EXPECT_TRUE(box->hasFocus() || box->lineEdit()->hasFocus());
     box->setCurrentIndex(4); // "150" from the list
     emit box->activated(4);
-    EXPECT_EQ(f.ed().doc.gZoom, 150);
+    EXPECT_EQ(f.ed().zoom(), 150);
     // The page surface follows the zoom.
     EXPECT_EQ(f.w->pageView()->surface()->width(), static_cast<int>(std::ceil(1.5 * 11907 / 15)));
-    EXPECT_FALSE(f.ed().doc.mv내용수정);
+    EXPECT_FALSE(f.ed().isModified());
 }
 
 TEST(MainWindow, PressOnTheViewBackgroundFocusesThePage) {
@@ -139,21 +143,24 @@ TEST(MainWindow, F1OpensTheHelpAndAMissingFileIsIgnored) {
 
 TEST(MainWindow, PasteBecomesAvailableWithTheFirstCopyAndGoesWithNew) {
     WindowFixture f;
-    Document& d = f.ed().doc;
-    const int n = d.loadElement(ObjectKind::Shape);
-    d.growTable(ObjectKind::Shape, n);
-    d.gShapeBase[n] = {1, 1000, 1000, 1000, 1000};
-    d.appendToList(ObjectKind::Shape, n);
-    f.ed().ApplyZoom(75);
-    f.ed().mf객체찾기(900, 900);
-    ASSERT_EQ(f.ed().gSelName, kShapeName);
+    Document start = f.ed().doc();
+    ShapeObject shape;
+    shape.left = shape.top = shape.width = shape.height = 1000;
+    const ObjectId first = start.add(shape);
+    f.ed().replaceDocument(start);
+    f.ed().applyZoom(75);
+    f.ed().selectAt({900, 900});
+    ASSERT_EQ(f.ed().selection(), first);
     f.w->action("mnu복사")->trigger();
     EXPECT_TRUE(f.w->action("mnu붙이기")->isEnabled());
     EXPECT_TRUE(f.w->commandButton(9)->isEnabled());
     f.w->commandButton(9)->trigger();
-    EXPECT_EQ(d.count(ObjectKind::Shape), 2);
+    const Document& d = f.ed().doc();
+    ASSERT_EQ(d.count(ObjectKind::Shape), 2);
+    const ObjectId pasted = d.at(1).id;
+    EXPECT_EQ(f.ed().selection(), pasted);
     f.w->action("mnuOPageDown")->trigger(); // the pasted shape to the back
-    EXPECT_EQ(d.mvObjects[1], (ObjectRef{kShapeName, 2}));
+    EXPECT_EQ(d.at(0).id, pasted);
     f.answers = {AnswerNo};
     f.w->files.NewDocument();
     EXPECT_FALSE(f.w->action("mnu붙이기")->isEnabled());

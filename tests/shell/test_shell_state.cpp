@@ -1,6 +1,8 @@
+#include "base/QtTranslations.h"
 #include "base/ProgramFolder.h"
 #include "editing/ZepModule.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -94,4 +96,11 @@ TEST(Prompt, YesNoWithSecondDefaultAnswersNoOnEnter) {
                                        ButtonsYesNo, DefaultSecond});
     EXPECT_EQ(a, AnswerNo);
     EXPECT_EQ(defaultText, "아니요(&N)");
+}
+
+TEST(QtKorean, StandardButtonsAndDialogsSpeakKorean) {
+    ASSERT_TRUE(zep::installQtKorean(*QCoreApplication::instance()))
+        << "qt6-translations-l10n is not installed";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("취소"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
 }

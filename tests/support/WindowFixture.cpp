@@ -27,14 +27,14 @@ WindowFixture::WindowFixture() {
         fileAnswers.pop_front();
         return a;
     };
-    w->pageSetupOverride = [this](Editor& e) {
+    w->pageSetupOverride = [this](Editor& e, const PageSetup& current) {
         ++pageSetupRuns;
         std::function<void(PageSetupDialog&)> drive = [](PageSetupDialog& d) { d.reject(); };
         if (!pageSetupDrivers.empty()) {
             drive = pageSetupDrivers.front();
             pageSetupDrivers.pop_front();
         }
-        runPageSetup(w.get(), e, drive);
+        return runPageSetup(w.get(), e, current, drive);
     };
     w->printerSetupOverride = [this](Editor& e, PrintSettings& settings) {
         ++printerSetupRuns;

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // Tests run without a display unless a test starts its own X server.
@@ -12,6 +13,12 @@ int main(int argc, char** argv) {
                                        QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
     }
+    // Recovery copies and settings stay in this run's own folders, so no test
+    // meets another's leftovers.
+    // A child process started by a test shares its parent's (ZEPHYRA_TEST_STATE).
+    QTemporaryDir state;
+    const QByteArray shared = qgetenv("ZEPHYRA_TEST_STATE");
+    qputenv("XDG_STATE_HOME", shared.isEmpty() ? state.path().toLocal8Bit() : shared);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

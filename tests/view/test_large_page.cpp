@@ -15,33 +15,29 @@ using namespace zep;
 TEST(LargePage, TenThousandObjectsStayUsable) {
     test::pinFonts();
     Document d;
-    d.gZoom = 100;
-    ApplyPageSize(d, 420, 297);
+    ApplyPageSize(d.page, 420, 297);
     for (int i = 0; i < 10000; ++i) {
-        const float x = static_cast<float>((i * 37) % 20000),
-                    y = static_cast<float>((i * 53) % 14000);
+        const double x = (i * 37) % 20000, y = (i * 53) % 14000;
         switch (i % 3) {
         case 0: {
-            const int n = d.loadElement(ObjectKind::Shape);
-            d.growTable(ObjectKind::Shape, n);
-            d.gShapeBase[n] = {1, x, y, 300, 200};
-            d.appendToList(ObjectKind::Shape, n);
+            ShapeObject s;
+            s.left = x, s.top = y, s.width = 300, s.height = 200;
+            d.add(s);
             break;
         }
         case 1: {
-            const int n = d.loadElement(ObjectKind::Line);
-            d.growTable(ObjectKind::Line, n);
-            d.gLineBase[n] = {1, x, y, x + 400, y + 100};
-            d.appendToList(ObjectKind::Line, n);
+            LineObject l;
+            l.x1 = x, l.y1 = y, l.x2 = x + 400, l.y2 = y + 100;
+            d.add(l);
             break;
         }
         default: {
-            const int n = d.loadElement(ObjectKind::Text);
-            d.txt그리기[n].Caption = QStringLiteral("가격 %1").arg(i);
-            d.txt그리기[n].FontName = "굴림";
-            d.growTable(ObjectKind::Text, n);
-            d.gTextBase[n] = {12, x, y};
-            d.appendToList(ObjectKind::Text, n);
+            TextObject t;
+            t.caption = QStringLiteral("가격 %1").arg(i);
+            t.fontName = "굴림";
+            t.fontSize = 12;
+            t.left = x, t.top = y;
+            d.add(t);
         }
         }
     }
@@ -49,19 +45,21 @@ TEST(LargePage, TenThousandObjectsStayUsable) {
 
     QElapsedTimer t;
     t.start();
+    Document read;
+    ASSERT_TRUE(parseDocument(read, "/nowhere", bytes));
+    ASSERT_EQ(read.count(), 10000);
     Editor ed;
-    ASSERT_TRUE(parseDocument(ed.doc, "/nowhere", bytes));
-    ASSERT_EQ(ed.doc.mvObjectCount(), 10000);
-    ed.ApplyZoom(75);
-    ed.ApplyZoom(200);
+    ed.replaceDocument(std::move(read));
+    ed.applyZoom(75);
+    ed.applyZoom(200);
     QImage img(800, 600, QImage::Format_RGB32);
     {
         QPainter p(&img);
-        paintPageAt(p, ed.doc, 20);
+        paintPageAt(p, ed.doc(), 20);
     }
     for (int i = 0; i < 200; ++i) {
-        ed.Deselect();
-        ed.mf객체찾기(static_cast<float>(i * 150), static_cast<float>(i * 100));
+        ed.deselect();
+        ed.selectAt(QPointF(i * 150, i * 100));
     }
     EXPECT_LT(t.elapsed(), 10000) << "ms";
 }

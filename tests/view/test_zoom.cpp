@@ -1,9 +1,11 @@
 #include "editing/Editor.h"
+#include "model/Geometry.h"
 #include "model/Page.h"
+#include "model/ZepFile.h"
 #include "model/TextLayout.h"
-#include "support/TestSupport.h"
 #include "render/Rulers.h"
 #include "render/Zoom.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -36,71 +38,69 @@ TEST(Zoom, BoxRules) {
 }
 
 namespace {
-Editor editorWithOneOfEach() {
-    test::pinFonts();
-    Editor ed;
-    Document& d = ed.doc;
-    d.gZoom = 100;
-    ApplyPageSize(d, 210, 297);
-    int n = d.loadElement(ObjectKind::Picture);
-    d.growTable(ObjectKind::Picture, n);
-    d.gImageBase[n] = {"", 1000, 2000, 3000, 4000};
-    d.appendToList(ObjectKind::Picture, n);
-    n = d.loadElement(ObjectKind::Shape);
-    d.growTable(ObjectKind::Shape, n);
-    d.gShapeBase[n] = {1, 100, 200, 300, 400};
-    d.appendToList(ObjectKind::Shape, n);
-    n = d.loadElement(ObjectKind::Line);
-    d.growTable(ObjectKind::Line, n);
-    d.gLineBase[n] = {3, 10, 20, 30, 40};
-    d.appendToList(ObjectKind::Line, n);
-    n = d.loadElement(ObjectKind::Text);
-    d.txt그리기[n].Caption = "SALE";
-    d.txt그리기[n].Tag = "72";
-    d.growTable(ObjectKind::Text, n);
-    d.gTextBase[n] = {72, 1500, 2000};
-    d.appendToList(ObjectKind::Text, n);
-    n = d.loadElement(ObjectKind::Text);
-    d.txt그리기[n].Caption = "가나";
-    d.txt그리기[n].AutoSize = false;
-    d.growTable(ObjectKind::Text, n);
-    d.gTextBase[n] = {40, 0, 0};
-    d.appendToList(ObjectKind::Text, n);
-    return ed;
-}
+struct OneOfEach {
+    Document doc;
+    ObjectId picture, shape, line, text, vertical;
+    OneOfEach() {
+        test::pinFonts();
+        ApplyPageSize(doc.page, 210, 297);
+        PictureObject p;
+        p.left = 1000, p.top = 2000, p.width = 3000, p.height = 4000;
+        picture = doc.add(p);
+        ShapeObject s;
+        s.left = 100, s.top = 200, s.width = 300, s.height = 400;
+        shape = doc.add(s);
+        LineObject l;
+        l.borderWidth = 3, l.x1 = 10, l.y1 = 20, l.x2 = 30, l.y2 = 40;
+        line = doc.add(l);
+        TextObject t;
+        t.caption = "SALE", t.fontSize = 72, t.left = 1500, t.top = 2000;
+        text = doc.add(t);
+        TextObject v;
+        v.caption = verticalCaption("가나"), v.vertical = true, v.fontSize = 40;
+        vertical = doc.add(v);
+    }
+};
 } // namespace
 
-TEST(Zoom, ApplyZoomRebuildsEveryKindFromItsRecord) {
-    Editor ed = editorWithOneOfEach();
-    ed.ApplyZoom(200);
-    const Document& d = ed.doc;
-    EXPECT_FLOAT_EQ(d.img그리기[1].Left, 2000);
-    EXPECT_FLOAT_EQ(d.img그리기[1].Height, 8000);
-    EXPECT_FLOAT_EQ(d.shp그리기[1].Width, 600);
-    EXPECT_EQ(d.shp그리기[1].BorderWidth, 2);
-    EXPECT_EQ(d.lin그리기[1].BorderWidth, 6);
-    EXPECT_FLOAT_EQ(d.lin그리기[1].X2, 60);
-    ed.ApplyZoom(75);
-    EXPECT_DOUBLE_EQ(d.txt그리기[1].FontSize, 54);
-    EXPECT_EQ(d.txt그리기[1].Tag, "72");
-    EXPECT_FLOAT_EQ(d.txt그리기[1].Left, 1125);
-    EXPECT_EQ(d.shp그리기[1].BorderWidth, 1);
-    // Vertical text is laid out again at the new size.
-    TextElement check = d.txt그리기[2];
-    check.Caption = "가나";
-    MakeVerticalText(check);
-    EXPECT_EQ(d.txt그리기[2].Height, check.Height);
-    EXPECT_FALSE(d.mv내용수정);
+// The zoom is the view's: it changes no stored value, only where things show.
+TEST(Zoom, ZoomingChangesNothingStoredOnlyTheView) {
+    OneOfEach f;
+    Editor ed;
+    ed.replaceDocument(f.doc);
+    const QByteArray before = serializeDocument(ed.doc(), QString());
+    for (int z : {200, 75, 33, 10}) {
+        ed.applyZoom(z);
+        EXPECT_EQ(serializeDocument(ed.doc(), QString()), before) << z;
+        EXPECT_FALSE(ed.isModified());
+    }
+    ed.applyZoom(200);
+    const auto at = [&](ObjectId id) { return boundsAt(ed.doc().find(id)->data, ed.z()); };
+    EXPECT_DOUBLE_EQ(at(f.picture).left(), 2000);
+    EXPECT_DOUBLE_EQ(at(f.picture).height(), 8000);
+    EXPECT_DOUBLE_EQ(at(f.shape).width(), 600);
+    EXPECT_DOUBLE_EQ(at(f.line).right(), 60);
+    ed.applyZoom(75);
+    EXPECT_DOUBLE_EQ(at(f.text).left(), 1125);
+    // A text is measured with its font at the zoom (54 points here).
+    TextObject t54 = *ed.doc().find(f.text)->as<TextObject>();
+    t54.fontSize = 54;
+    EXPECT_EQ(at(f.text).size(), textBoxSize(t54, 1.0));
+    TextObject v30 = *ed.doc().find(f.vertical)->as<TextObject>();
+    v30.fontSize = 30;
+    EXPECT_EQ(at(f.vertical).size(), textBoxSize(v30, 1.0));
 }
 
-TEST(Zoom, SelectionMarksFollowTheNewGeometry) {
-    Editor ed = editorWithOneOfEach();
-    ed.ApplyZoom(100);
-    ed.mf객체찾기(1200, 5000); // the picture, clear of the text
-    ASSERT_EQ(ed.gSelName, kPictureName);
-    ed.ApplyZoom(50);
-    EXPECT_FLOAT_EQ(ed.marks.lin테두리[0].X1, 500);
-    EXPECT_FLOAT_EQ(ed.marks.grip(Grip::NWSE0).Left, 500 - 45);
+TEST(Zoom, SelectionMarksFollowTheZoom) {
+    OneOfEach f;
+    Editor ed;
+    ed.replaceDocument(f.doc);
+    ed.applyZoom(100);
+    ed.selectAt({1200, 5000}); // the picture, clear of the text
+    ASSERT_EQ(ed.selection(), f.picture);
+    ed.applyZoom(50);
+    EXPECT_DOUBLE_EQ(ed.marks().outline[0].X1, 500);
+    EXPECT_DOUBLE_EQ(ed.marks().grip(Grip::NWSE0).Left, 500 - 45);
 }
 
 TEST(Rulers, TickStepsAndFirstNumber) {

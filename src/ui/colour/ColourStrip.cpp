@@ -1,8 +1,8 @@
 #include "ui/colour/ColourStrip.h"
 
 #include "editing/Editor.h"
-#include "ui/colour/ColourDialog.h"
 #include "platform/ScreenColour.h"
+#include "ui/colour/ColourDialog.h"
 #include "ui/colour/ColourSwatch.h"
 
 #include <QEvent>
@@ -247,7 +247,10 @@ void ColourStrip::build() {
         bar->setGeometry(103, y, 155, 14);
         bar->setFocusPolicy(Qt::NoFocus);
         hsbColor[i] = bar;
-        connect(bar, &QScrollBar::valueChanged, this, [this, i](int v) {
+        // A drag is one step; an arrow or page click is a step of its own.
+        connect(bar, &QScrollBar::sliderPressed, this, [this] { logic_.beginChange(); });
+        connect(bar, &QScrollBar::valueChanged, this, [this, bar, i](int v) {
+            if (!bar->isSliderDown()) logic_.beginChange();
             logic_.rgb.setBar(i, v);
             refresh();
         });
@@ -270,13 +273,14 @@ void ColourStrip::build() {
     img색상표 = new PalettePicture(this);
     img색상표->setGeometry(292, 0, 396, 46);
     img색상표->pressed = [this](QPoint g) {
+        logic_.beginChange();
         sampleAt(g);
-        editor_.mvColorDrag = true;
+        editor_.colourDragging = true;
     };
     img색상표->moved = [this](QPoint g) {
-        if (editor_.mvColorDrag) sampleAt(g);
+        if (editor_.colourDragging) sampleAt(g);
     };
-    img색상표->released = [this] { editor_.mvColorDrag = false; };
+    img색상표->released = [this] { editor_.colourDragging = false; };
 }
 
 void ColourStrip::sampleAt(QPoint global) {
@@ -303,6 +307,8 @@ void ColourStrip::swatchDoubleClicked(ColourSide side) {
 bool ColourStrip::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusIn) {
         auto* box = qobject_cast<QLineEdit*>(watched);
+        // What is typed in one box until it loses the focus is one step.
+        if (box) logic_.beginChange();
         // After the press that gave the focus has placed the cursor.
         if (box)
             QTimer::singleShot(0, box,
@@ -318,7 +324,7 @@ void ColourStrip::refresh() {
     const bool fore = activeSide(editor_) == ColourSide::Fore;
     lblForeColorSelectLine->setVisible(fore);
     lblBackColorSelectLine->setVisible(!fore);
-    cmd스포이드->setChecked(editor_.mvEyedropper);
+    cmd스포이드->setChecked(editor_.eyedropper);
     for (int i = 0; i < 3; ++i) {
         const QSignalBlocker b(hsbColor[i]);
         hsbColor[i]->setValue(logic_.rgb.bar(i));

@@ -2,7 +2,6 @@
 
 #include "ui/colour/ColourDialog.h"
 
-#include "editing/Editor.h"
 #include "ui/colour/ColourSwatch.h"
 #include "ui/dialogs/ObjectPreview.h"
 
@@ -15,8 +14,8 @@
 
 namespace zep {
 
-LineDialog::LineDialog(Editor& editor, QWidget* parent)
-    : QDialog(parent), chooseColour(defaultColourChooser()), editor_(editor) {
+LineDialog::LineDialog(const LineLook& start, QWidget* parent)
+    : QDialog(parent), chooseColour(defaultColourChooser()), start_(start) {
     setObjectName(QStringLiteral("frm선그리기"));
     setWindowTitle(QStringLiteral("선그리기"));
     setModal(true);
@@ -75,7 +74,7 @@ void LineDialog::prepare() {
     if (prepared_) return;
     prepared_ = true;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const LineLook look = lineLookFrom(editor_.doc, mv선Object);
+    const LineLook& look = start_;
     picForeColor->setColour(look.colour);
     lin미리보기->setLook(look);
     txt선->setText(QString::number(look.width));
@@ -103,7 +102,7 @@ void LineDialog::confirm() {
     if (finished_) return;
     prepare();
     finished_ = true;
-    confirmLine(editor_.doc, mv선Object, preview());
+    chosen_ = preview();
     done(Accepted);
 }
 
@@ -112,13 +111,13 @@ void LineDialog::reject() {
     QDialog::reject();
 }
 
-void runLineDialog(QWidget* parent, Editor& editor, int index) {
-    LineDialog dlg(editor, parent);
+std::optional<LineLook> runLineDialog(QWidget* parent, Editor& editor, const LineLook& start) {
+    LineDialog dlg(start, parent);
     dlg.chooseColour = [&editor](QWidget* p, const QString& title, ColourValue& v) {
         return runColourDialog(p, editor, title, v);
     };
-    dlg.mv선Object = index;
     dlg.exec();
+    return dlg.chosen();
 }
 
 } // namespace zep

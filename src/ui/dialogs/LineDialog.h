@@ -1,10 +1,11 @@
 #pragma once
-// frm선그리기: the colour and width of an existing line, edited on a preview
-// and copied onto the line by OK.
+// frm선그리기: the colour and width of an existing line, edited on a preview;
+// OK returns the look and the editor applies it.
 #include "editing/LineShapeDialogLogic.h"
 #include "ui/dialogs/DialogSupport.h"
 
 #include <QDialog>
+#include <optional>
 
 class QPushButton;
 
@@ -17,9 +18,7 @@ class LinePreview;
 class LineDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit LineDialog(Editor& editor, QWidget* parent = nullptr);
-
-    int mv선Object = 0; // index in lin그리기
+    explicit LineDialog(const LineLook& start, QWidget* parent = nullptr);
 
     // Opens the colour window for the swatch ("선색 선택").
     ColourChooser chooseColour;
@@ -28,6 +27,8 @@ public:
     // from the first show; callable earlier.
     void prepare();
     const LineLook& preview() const;
+    // The look OK took; nothing until then and after a cancel.
+    const std::optional<LineLook>& chosen() const { return chosen_; }
 
 public slots:
     void confirm();         // 확인
@@ -37,7 +38,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    Editor& editor_;
+    LineLook start_;
+    std::optional<LineLook> chosen_;
     bool prepared_ = false;
     bool finished_ = false;
 
@@ -50,7 +52,7 @@ private:
     void swatchClicked();
 };
 
-// Runs the dialog modally on element index of editor.doc.lin그리기.
-void runLineDialog(QWidget* parent, Editor& editor, int index);
+// Runs the dialog modally from start; nothing when cancelled.
+std::optional<LineLook> runLineDialog(QWidget* parent, Editor& editor, const LineLook& start);
 
 } // namespace zep

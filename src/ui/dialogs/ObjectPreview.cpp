@@ -1,7 +1,8 @@
 #include "ui/dialogs/ObjectPreview.h"
 
-#include "render/PageRenderer.h"
 #include "base/Units.h"
+#include "editing/LineShapeDialogLogic.h"
+#include "render/PageRenderer.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -19,6 +20,7 @@ void twipsPainter(QPainter& p) {
 RenderOptions screenOptions() {
     RenderOptions o;
     o.screen = true;
+    o.zoom = 1.0;
     return o;
 }
 
@@ -26,10 +28,6 @@ RenderOptions screenOptions() {
 
 LinePreview::LinePreview(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("lin미리보기"));
-    doc_.gZoom = 100;
-    const int n = doc_.loadElement(ObjectKind::Line);
-    doc_.growTable(ObjectKind::Line, n);
-    doc_.lin그리기[n].Visible = true;
 }
 
 void LinePreview::setLook(const LineLook& look) {
@@ -38,26 +36,17 @@ void LinePreview::setLook(const LineLook& look) {
 }
 
 void LinePreview::paintEvent(QPaintEvent*) {
-    LineElement& l = doc_.lin그리기[1];
-    l.BorderColor = look_.colour;
-    l.BorderStyle = look_.style;
-    l.BorderWidth = look_.width;
-    doc_.gLineBase[1].BorderWidth = static_cast<std::int16_t>(look_.width);
-    const float y = static_cast<float>(height() * kTwipsPerPixel / 2);
-    l.X1 = 0;
-    l.X2 = static_cast<float>(width() * kTwipsPerPixel);
-    l.Y1 = l.Y2 = y;
+    LineObject l = applyLineLook({}, look_);
+    l.x1 = 0;
+    l.x2 = width() * kTwipsPerPixel;
+    l.y1 = l.y2 = height() * kTwipsPerPixel / 2;
     QPainter p(this);
     twipsPainter(p);
-    renderObject(p, doc_, {ObjectKind::Line, 1}, screenOptions());
+    renderObject(p, l, screenOptions());
 }
 
 ShapePreview::ShapePreview(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("shp미리보기"));
-    doc_.gZoom = 100;
-    const int n = doc_.loadElement(ObjectKind::Shape);
-    doc_.growTable(ObjectKind::Shape, n);
-    doc_.shp그리기[n].Visible = true;
 }
 
 void ShapePreview::setLook(const ShapeLook& look) {
@@ -66,23 +55,16 @@ void ShapePreview::setLook(const ShapeLook& look) {
 }
 
 void ShapePreview::paintEvent(QPaintEvent*) {
-    ShapeElement& s = doc_.shp그리기[1];
-    s.BorderColor = look_.borderColour;
-    s.BackColor = look_.backColour;
-    s.BorderStyle = look_.borderStyle;
-    s.BackStyle = look_.backStyle;
-    s.Shape = look_.shape;
-    s.BorderWidth = look_.width;
-    doc_.gShapeBase[1].BorderWidth = static_cast<std::int16_t>(look_.width);
+    ShapeObject s = applyShapeLook({}, look_);
     // Keep a wide border inside the box.
     const double inset = std::min(look_.width * kTwipsPerPixel / 2,
                                   std::min(width(), height()) * kTwipsPerPixel / 4);
-    s.Left = s.Top = static_cast<float>(inset);
-    s.Width = static_cast<float>(width() * kTwipsPerPixel - 2 * inset);
-    s.Height = static_cast<float>(height() * kTwipsPerPixel - 2 * inset);
+    s.left = s.top = inset;
+    s.width = width() * kTwipsPerPixel - 2 * inset;
+    s.height = height() * kTwipsPerPixel - 2 * inset;
     QPainter p(this);
     twipsPainter(p);
-    renderObject(p, doc_, {ObjectKind::Shape, 1}, screenOptions());
+    renderObject(p, s, screenOptions());
 }
 
 } // namespace zep

@@ -1,8 +1,7 @@
 #pragma once
 // The previews of the line and shape dialogs, drawn by the page renderer
-// from a one-object document at 100 %, so they look as the page will.
-#include "editing/LineShapeDialogLogic.h"
-#include "model/Document.h"
+// at 100 %, so they look as the page will.
+#include "editing/DialogValues.h"
 
 #include <QWidget>
 
@@ -20,7 +19,6 @@ protected:
 
 private:
     LineLook look_;
-    Document doc_;
 };
 
 class ShapePreview : public QWidget {
@@ -35,7 +33,6 @@ protected:
 
 private:
     ShapeLook look_;
-    Document doc_;
 };
 
 } // namespace zep

@@ -274,10 +274,7 @@ void PictureChooser::keyPressEvent(QKeyEvent* e) {
 
 void PictureChooser::confirm() {
     prepare();
-    if (!chosen_.isEmpty()) {
-        mvPictureName = chosen_;
-        editor_.doc.mv내용수정 = true;
-    }
+    if (!chosen_.isEmpty()) mvPictureName = chosen_;
     done(Accepted);
 }
 

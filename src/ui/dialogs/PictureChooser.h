@@ -75,7 +75,7 @@ private:
 };
 
 // Runs the chooser modally from start; returns the chosen full path or "".
-// A choice marks the document changed.
+// The chooser only names the file; loading it is a step the editor makes.
 QString runPictureChooser(QWidget* parent, Editor& editor, const QString& start);
 
 } // namespace zep

@@ -2,7 +2,6 @@
 
 #include "ui/colour/ColourDialog.h"
 
-#include "editing/Editor.h"
 #include "ui/colour/ColourSwatch.h"
 #include "ui/dialogs/ObjectPreview.h"
 
@@ -15,8 +14,8 @@
 
 namespace zep {
 
-ShapeDialog::ShapeDialog(Editor& editor, QWidget* parent)
-    : QDialog(parent), chooseColour(defaultColourChooser()), editor_(editor) {
+ShapeDialog::ShapeDialog(const ShapeLook& start, QWidget* parent)
+    : QDialog(parent), chooseColour(defaultColourChooser()), start_(start) {
     setObjectName(QStringLiteral("frm도형그리기"));
     setWindowTitle(QStringLiteral("도형그리기"));
     setModal(true);
@@ -107,7 +106,7 @@ void ShapeDialog::prepare() {
     if (prepared_) return;
     prepared_ = true;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const ShapeLook look = shapeLookFrom(editor_.doc, mv도형Object);
+    const ShapeLook& look = start_;
     picForeColor->setColour(look.borderColour);
     picBackColor->setColour(look.backColour);
     setPreview(look);
@@ -161,7 +160,7 @@ void ShapeDialog::confirm() {
     if (finished_) return;
     prepare();
     finished_ = true;
-    confirmShape(editor_.doc, mv도형Object, preview());
+    chosen_ = preview();
     done(Accepted);
 }
 
@@ -170,13 +169,13 @@ void ShapeDialog::reject() {
     QDialog::reject();
 }
 
-void runShapeDialog(QWidget* parent, Editor& editor, int index) {
-    ShapeDialog dlg(editor, parent);
+std::optional<ShapeLook> runShapeDialog(QWidget* parent, Editor& editor, const ShapeLook& start) {
+    ShapeDialog dlg(start, parent);
     dlg.chooseColour = [&editor](QWidget* p, const QString& title, ColourValue& v) {
         return runColourDialog(p, editor, title, v);
     };
-    dlg.mv도형Object = index;
     dlg.exec();
+    return dlg.chosen();
 }
 
 } // namespace zep

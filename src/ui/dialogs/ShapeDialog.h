@@ -1,11 +1,12 @@
 #pragma once
 // frm도형그리기: border colour, fill colour, border width, transparent fill
-// and rounded corners of an existing shape, edited on a preview and copied
-// onto the shape by OK.
+// and rounded corners of an existing shape, edited on a preview; OK returns
+// the look and the editor applies it.
 #include "editing/LineShapeDialogLogic.h"
 #include "ui/dialogs/DialogSupport.h"
 
 #include <QDialog>
+#include <optional>
 
 class QCheckBox;
 class QPushButton;
@@ -19,9 +20,7 @@ class ShapePreview;
 class ShapeDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit ShapeDialog(Editor& editor, QWidget* parent = nullptr);
-
-    int mv도형Object = 0; // index in shp그리기
+    explicit ShapeDialog(const ShapeLook& start, QWidget* parent = nullptr);
 
     // Opens the colour window for a swatch ("선색 선택", "바탕색 선택").
     ColourChooser chooseColour;
@@ -30,6 +29,8 @@ public:
     // from the first show; callable earlier.
     void prepare();
     const ShapeLook& preview() const;
+    // The look OK took; nothing until then and after a cancel.
+    const std::optional<ShapeLook>& chosen() const { return chosen_; }
 
 public slots:
     void confirm();         // 확인
@@ -39,7 +40,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    Editor& editor_;
+    ShapeLook start_;
+    std::optional<ShapeLook> chosen_;
     bool prepared_ = false;
     bool finished_ = false;
 
@@ -58,7 +60,7 @@ private:
     void swatchClicked(ColourSwatch* swatch, const QString& title);
 };
 
-// Runs the dialog modally on element index of editor.doc.shp그리기.
-void runShapeDialog(QWidget* parent, Editor& editor, int index);
+// Runs the dialog modally from start; nothing when cancelled.
+std::optional<ShapeLook> runShapeDialog(QWidget* parent, Editor& editor, const ShapeLook& start);
 
 } // namespace zep

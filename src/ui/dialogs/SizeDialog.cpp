@@ -1,6 +1,5 @@
 #include "ui/dialogs/SizeDialog.h"
 
-#include "editing/Editor.h"
 #include "ui/dialogs/DialogSupport.h"
 
 #include <QCheckBox>
@@ -35,7 +34,8 @@ QPixmap lockPicture() {
 
 } // namespace
 
-SizeDialog::SizeDialog(Editor& editor, QWidget* parent) : QDialog(parent), editor_(editor) {
+SizeDialog::SizeDialog(const ObjectData& object, QWidget* parent)
+    : QDialog(parent), object_(object) {
     setObjectName(QStringLiteral("frm크기조절"));
     setWindowTitle(QStringLiteral("Size조절"));
     setModal(true);
@@ -111,7 +111,7 @@ void SizeDialog::prepare() {
     if (prepared_) return;
     prepared_ = true;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    form_.open(editor_.doc, mvObject);
+    form_.open(object_);
     writing_ = true;
     for (int i = 0; i < 2; ++i) {
         cbo크기[i]->clear();
@@ -147,7 +147,7 @@ void SizeDialog::confirm() {
     if (finished_) return;
     prepare();
     finished_ = true;
-    form_.apply(editor_.doc);
+    chosen_ = form_.apply(object_);
     done(Accepted);
 }
 
@@ -156,17 +156,11 @@ void SizeDialog::reject() {
     QDialog::reject();
 }
 
-void runSizeDialog(QWidget* parent, Editor& editor) {
-    const ElementRef e = editor.gSelObject;
-    const QString name = editor.gSelName.trimmed();
-    if (name.isEmpty() || !editor.doc.exists(e)) return;
-    editor.HideSelectionMarks();
-    {
-        SizeDialog dlg(editor, parent);
-        dlg.mvObject = e;
-        dlg.exec();
-    }
-    editor.mf객체선택(name);
+std::optional<ObjectData> runSizeDialog(QWidget* parent, Editor& editor, const ObjectData& object) {
+    Q_UNUSED(editor); // the form needs nothing beyond the object
+    SizeDialog dlg(object, parent);
+    dlg.exec();
+    return dlg.chosen();
 }
 
 } // namespace zep

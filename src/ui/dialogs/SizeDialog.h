@@ -18,14 +18,14 @@ class SelectingLineEdit;
 class SizeDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit SizeDialog(Editor& editor, QWidget* parent = nullptr);
+    explicit SizeDialog(const ObjectData& object, QWidget* parent = nullptr);
 
-    ElementRef mvObject; // the element to size
-
-    // The first activation: fills the rows from the element. Runs once, from
+    // The first activation: fills the rows from the object. Runs once, from
     // the first show; callable earlier.
     void prepare();
     const SizeForm& form() const { return form_; }
+    // The object as OK left it; nothing until then and after a cancel.
+    const std::optional<ObjectData>& chosen() const { return chosen_; }
 
 public slots:
     void confirm();         // 확인
@@ -35,8 +35,9 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    Editor& editor_;
+    ObjectData object_;
     SizeForm form_;
+    std::optional<ObjectData> chosen_;
     bool prepared_ = false;
     bool finished_ = false;
     bool writing_ = false; // the program is writing the boxes
@@ -51,8 +52,8 @@ private:
     void lockToggled(bool on);
 };
 
-// The "Size조절" items of the object and picture menus: sizes the current
-// selection (gSelObject) in the dialog, then brings its marks up to date.
-void runSizeDialog(QWidget* parent, Editor& editor);
+// The "Size조절" items of the object and picture menus: the object (at
+// 100 %) sized in the dialog; nothing when cancelled.
+std::optional<ObjectData> runSizeDialog(QWidget* parent, Editor& editor, const ObjectData& object);
 
 } // namespace zep

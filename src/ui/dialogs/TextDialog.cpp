@@ -2,9 +2,10 @@
 
 #include "ui/colour/ColourDialog.h"
 
-#include "editing/Editor.h"
-#include "ui/colour/ColourSwatch.h"
 #include "base/Fonts.h"
+#include "editing/Editor.h"
+#include "model/TextLayout.h"
+#include "ui/colour/ColourSwatch.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -47,7 +48,8 @@ QComboBox* makeCombo(QWidget* parent, const QString& name) {
 
 } // namespace
 
-TextDialog::TextDialog(Editor& editor, QWidget* parent) : QDialog(parent), editor_(editor) {
+TextDialog::TextDialog(Editor& editor, const TextChoice& start, QWidget* parent)
+    : QDialog(parent), editor_(editor), start_(start) {
     setObjectName(QStringLiteral("frm문자입력"));
     setWindowTitle(QStringLiteral("문자입력"));
     setModal(true);
@@ -162,21 +164,18 @@ void TextDialog::showEvent(QShowEvent* e) {
 void TextDialog::prepare() {
     if (prepared_) return;
     prepared_ = true;
-    Document& doc = editor_.doc;
-    if (mv문자Object < 1 || mv문자Object > doc.count(ObjectKind::Text)) return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const TextElement& t = doc.txt그리기[mv문자Object];
-    choice_ = textChoiceFrom(t);
+    choice_ = start_;
 
-    picForeColor->setColour(t.ForeColor);
+    picForeColor->setColour(start_.colour);
     opt방향[choice_.vertical ? 1 : 0]->setChecked(true);
     txt문자->setText(choice_.text);
     updatePreview();
 
     fillFontNames(editor_.module);
     cbo문자0->addItems(editor_.module.gFontNames);
-    cbo문자0->setCurrentIndex(cbo문자0->findText(t.FontName, Qt::MatchExactly));
-    cbo문자0->setEditText(t.FontName);
+    cbo문자0->setCurrentIndex(cbo문자0->findText(start_.fontName, Qt::MatchExactly));
+    cbo문자0->setEditText(start_.fontName);
 
     for (int v : textSizes())
         cbo문자1->addItem(QString::number(v));
@@ -184,9 +183,9 @@ void TextDialog::prepare() {
     cbo문자1->setCurrentIndex(entry);
     sizeEntryChosen(entry);
 
-    chk문자[0]->setChecked(t.FontBold);
-    chk문자[1]->setChecked(t.FontUnderline);
-    chk문자[2]->setChecked(t.FontItalic);
+    chk문자[0]->setChecked(start_.bold);
+    chk문자[1]->setChecked(start_.underline);
+    chk문자[2]->setChecked(start_.italic);
     QGuiApplication::restoreOverrideCursor();
 }
 
@@ -258,28 +257,31 @@ void TextDialog::confirm() {
     if (finished_) return;
     prepare();
     finished_ = true;
-    confirmText(editor_, mv문자Object, mvNewObject, choice_);
+    chosen_ = choice_;
+    chosen_->text = trimBlanks(choice_.text);
     done(Accepted);
 }
 
 void TextDialog::reject() {
     if (!finished_) {
         finished_ = true;
-        cancelText(editor_, mvNewObject);
+        chosen_.reset();
     }
     QDialog::reject();
 }
 
-void runTextDialog(QWidget* parent, Editor& editor, int index, bool isNew) {
-    TextDialog dlg(editor, parent);
+std::optional<TextChoice> runTextDialog(QWidget* parent, Editor& editor, const TextChoice& start,
+                                        bool isNew) {
+    // New or not, the dialog looks the same; what a cancel means is the editor's.
+    Q_UNUSED(isNew);
+    TextDialog dlg(editor, start, parent);
     dlg.chooseColour = [&editor](QWidget* p, const QColor& initial) {
         ColourValue v = fromQColor(initial);
         return runColourDialog(p, editor, QStringLiteral("글자색 선택"), v) ? toQColor(v)
                                                                             : QColor();
     };
-    dlg.mvNewObject = isNew;
-    dlg.mv문자Object = index;
     dlg.exec();
+    return dlg.chosen();
 }
 
 } // namespace zep

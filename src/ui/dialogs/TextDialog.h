@@ -1,11 +1,13 @@
 #pragma once
-// frm문자입력: creates and edits text objects. The caller loads the element
-// (a new one is the last text element) and runs the dialog modally.
+// frm문자입력: the caption, font, size, style, direction and colour of a text,
+// new or existing. It only returns the values chosen; the editor makes the
+// step (and drops a new text left empty or cancelled).
 #include "editing/TextDialogLogic.h"
 
 #include <QColor>
 #include <QDialog>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -21,18 +23,19 @@ class Editor;
 class TextDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TextDialog(Editor& editor, QWidget* parent = nullptr);
-
-    bool mvNewObject = false;
-    int mv문자Object = 0; // index in txt그리기
+    TextDialog(Editor& editor, const TextChoice& start, QWidget* parent = nullptr);
 
     // Asks for a colour; an invalid colour means cancelled. Defaults to
     // QColorDialog until the program's own colour window takes over.
     std::function<QColor(QWidget* parent, const QColor& initial)> chooseColour;
 
-    // The first activation: fills the controls from the element. Runs once,
-    // from the first show; callable earlier.
+    // The first activation: fills the controls from the start values. Runs
+    // once, from the first show; callable earlier.
     void prepare();
+
+    // The values OK took (the text trimmed of blanks); nothing until then and
+    // after a cancel.
+    const std::optional<TextChoice>& chosen() const { return chosen_; }
 
 public slots:
     void confirm();         // 확인
@@ -44,7 +47,8 @@ protected:
 
 private:
     Editor& editor_;
-    TextChoice choice_;
+    TextChoice start_, choice_;
+    std::optional<TextChoice> chosen_;
     bool prepared_ = false;
     bool finished_ = false;
 
@@ -67,7 +71,8 @@ private:
     void swatchClicked();
 };
 
-// Runs the dialog modally on element index of editor.doc.txt그리기.
-void runTextDialog(QWidget* parent, Editor& editor, int index, bool isNew);
+// Runs the dialog modally from start; nothing when cancelled.
+std::optional<TextChoice> runTextDialog(QWidget* parent, Editor& editor, const TextChoice& start,
+                                        bool isNew);
 
 } // namespace zep

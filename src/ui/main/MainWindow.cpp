@@ -17,6 +17,7 @@
 #include "ui/main/Icons.h"
 #include "ui/main/Prompt.h"
 #include "ui/main/StatusStrip.h"
+#include "model/ZepFile.h"
 #include "render/Zoom.h"
 #include "ui/view/PageView.h"
 
@@ -78,6 +79,11 @@ MainWindow::MainWindow(const QString& appPath, QWidget* parent) : QMainWindow(pa
         applyPrintSettings(printer, printSettings);
         return true;
     };
+    bool delayOk = false;
+    const int delay = qEnvironmentVariableIntValue("ZEPHYRA_RECOVERY_MS", &delayOk);
+    if (delayOk && delay > 0) recoveryDelayMs = delay;
+    recoveryTimer_.setSingleShot(true);
+    connect(&recoveryTimer_, &QTimer::timeout, this, [this] { writeRecovery(); });
     qApp->installEventFilter(this);
     if (QScreen* s = screen())
         connect(s, &QScreen::availableGeometryChanged, this, [this] { FitToWorkArea(); });
@@ -87,6 +93,12 @@ MainWindow::MainWindow(const QString& appPath, QWidget* parent) : QMainWindow(pa
 }
 
 MainWindow::~MainWindow() {
+    // The children outlive the editor; none of their signals may reach it.
+    if (cbo확대축소_) cbo확대축소_->disconnect(this);
+    editor.undoStack().disconnect(this);
+    editor.setHost(nullptr);
+    // Only a run that dies leaves its copy behind.
+    recovery.discard();
     qApp->removeEventFilter(this);
     printHooks().printerSetup = previousPrinterSetup_;
 }
@@ -131,7 +143,7 @@ void MainWindow::buildMenus() {
             &QAction::triggered, this, [this] { files.SaveDocumentAs(); });
     addItem(file, "mnuFHipen2", "-");
     connect(addItem(file, "mnu용지설정", "용지설정(&G)..."), &QAction::triggered, this,
-            [this] { runPageSetup(editor); });
+            [this] { editor.pageSetupDialog(); });
     connect(addItem(file, "mnu인쇄", "인쇄(&P)"), &QAction::triggered, this,
             [this] { PrintDocument(this, editor); });
     connect(addItem(file, "mnu미리보기", "미리보기(&V)"), &QAction::triggered, this,
@@ -140,18 +152,14 @@ void MainWindow::buildMenus() {
     connect(addItem(file, "mnu종료", "종료(&X)"), &QAction::triggered, this, [this] { close(); });
 
     QMenu* edit = addMenu(nullptr, QStringLiteral("mnu편집"), QStringLiteral("편집(&E)"));
-    addItem(edit, "mnu실행취소", QStringLiteral("실행취소(&U)          "),
-            QKeySequence(Qt::CTRL | Qt::Key_Z))
-        ->setVisible(false);
-    addItem(edit, "mnu재실행", "재실행(&R)", QKeySequence(Qt::CTRL | Qt::Key_Y))->setVisible(false);
-    addItem(edit, "mnuEHipen1", "-")->setVisible(false);
+    buildUndoActions(edit);
     connect(addItem(edit, "mnu잘라내기", "잘라내기", QKeySequence(Qt::CTRL | Qt::Key_X)),
-            &QAction::triggered, this, [this] { objects.CutCommand(); });
+            &QAction::triggered, this, [this] { editor.cutSelection(); });
     connect(addItem(edit, "mnu복사", "복사하기", QKeySequence(Qt::CTRL | Qt::Key_C)),
-            &QAction::triggered, this, [this] { objects.CopyCommand(); });
+            &QAction::triggered, this, [this] { editor.copySelection(); });
     addItem(edit, "mnu붙이기", "붙여넣기", QKeySequence(Qt::CTRL | Qt::Key_V))->setEnabled(false);
     connect(addItem(edit, "mnu지우기", "지우기", QKeySequence(Qt::Key_Delete)), &QAction::triggered,
-            this, [this] { editor.mnu지우기_Click(); });
+            this, [this] { editor.deleteSelection(); });
     connect(addItem(edit, "mnu틀지우기", "틀 지우기", QKeySequence(Qt::SHIFT | Qt::Key_Delete)),
             &QAction::triggered, this, [this] { RunToolbarButton(11); });
 
@@ -171,11 +179,84 @@ void MainWindow::buildMenus() {
             [this] { editor.setZoomBoxText(QStringLiteral("100")); });
     addItem(size, "mnuSHipen1", "-");
     connect(addItem(size, "mnuExtension", "확대"), &QAction::triggered, this,
-            [this] { editor.setZoomBoxText(QString::number(editor.doc.gZoom + 10)); });
+            [this] { editor.setZoomBoxText(QString::number(editor.zoom() + 10)); });
     connect(addItem(size, "mnuReduction", "축소"), &QAction::triggered, this, [this] {
-        const int z = editor.doc.gZoom - 10 < 0 ? editor.doc.gZoom : editor.doc.gZoom - 10;
+        const int z = editor.zoom() - 10 < 0 ? editor.zoom() : editor.zoom() - 10;
         editor.setZoomBoxText(QString::number(z));
     });
+}
+
+void MainWindow::buildUndoActions(QMenu* edit) {
+    QAction* undo = addItem(edit, "mnu실행취소", QStringLiteral("실행 취소"),
+                            QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redo = addItem(edit, "mnu재실행", QStringLiteral("다시 실행"),
+                            QKeySequence(Qt::CTRL | Qt::Key_Y));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    addItem(edit, "mnuEHipen1", "-");
+    connect(undo, &QAction::triggered, this, [this] { editor.undoStack().undo(); });
+    connect(redo, &QAction::triggered, this, [this] { editor.undoStack().redo(); });
+    QUndoStack& stack = editor.undoStack();
+    connect(&stack, &QUndoStack::indexChanged, this, [this] { undoStateChanged(); });
+    connect(&stack, &QUndoStack::cleanChanged, this, [this] { undoStateChanged(); });
+}
+
+// The menu items and tool bar buttons 5 and 6 name the step they would take.
+void MainWindow::undoStateChanged() {
+    const QUndoStack& stack = editor.undoStack();
+    auto show = [](QAction* a, const QString& head, bool can, const QString& step) {
+        if (!a) return;
+        a->setEnabled(can);
+        const QString text = can && !step.isEmpty() ? head + QStringLiteral(": ") + step : head;
+        if (a->text() != text) a->setText(text);
+        a->setToolTip(text);
+    };
+    const QString undoHead = QStringLiteral("실행 취소"), redoHead = QStringLiteral("다시 실행");
+    show(action(QStringLiteral("mnu실행취소")), undoHead, stack.canUndo(), stack.undoText());
+    show(action(QStringLiteral("mnu재실행")), redoHead, stack.canRedo(), stack.redoText());
+    show(commandButtons_.value(5), undoHead, stack.canUndo(), stack.undoText());
+    show(commandButtons_.value(6), redoHead, stack.canRedo(), stack.redoText());
+    titleChanged();
+    // A change starts the clock for the recovery copy; the saved state needs none.
+    if (!editor.isModified()) {
+        recoveryTimer_.stop();
+        recovery.discard();
+    } else if (!recoveryTimer_.isActive()) {
+        recoveryTimer_.start(recoveryDelayMs);
+    }
+}
+
+void MainWindow::writeRecovery() {
+    if (!editor.isModified()) return;
+    // The same bytes a save would write; a failure only costs the safety copy.
+    QString reason;
+    if (!recovery.save(serializeDocument(editor.doc(), editor.module.gAppPath), editor.fileName,
+                       &reason))
+        qWarning("recovery copy not written: %s", qPrintable(reason));
+}
+
+bool MainWindow::offerRecovery() {
+    const QList<RecoveryStore::Entry> left = recovery.leftovers();
+    if (left.isEmpty()) return false;
+    const RecoveryStore::Entry& e = left.first();
+    const QString name = e.documentPath.isEmpty() ? kUntitled : e.documentPath;
+    const int a = editor.module.ask(
+        QStringLiteral("복구"),
+        QStringLiteral("지난번에 프로그램이 제대로 끝나지 않아 저장하지 않은 작업이 남아 "
+                       "있습니다.\n\n%1 (%2)\n\n복구하시겠습니까? '아니요'를 누르면 남은 "
+                       "작업을 버립니다.")
+            .arg(name, e.written.toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
+        IconQuestion, ButtonsYesNo, DefaultFirst);
+    if (a != AnswerYes) {
+        for (const RecoveryStore::Entry& x : left)
+            RecoveryStore::remove(x);
+        return false;
+    }
+    if (!files.OpenRecovered(e.dataFile, e.documentPath)) return false;
+    // This run keeps the work now; the old copy can go once ours is written.
+    writeRecovery();
+    RecoveryStore::remove(e);
+    return true;
 }
 
 void MainWindow::buildContextMenus() {
@@ -220,26 +301,26 @@ void MainWindow::buildContextMenus() {
 
 void MainWindow::connectObjectCommands() {
     const std::initializer_list<std::pair<const char*, std::function<void()>>> commands = {
-        {"mnu붙이기", [this] { objects.PasteCommand(); }},
-        {"mnuEdit", [this] { objects.edit(); }},
-        {"mnuObjectSizeEdit", [this] { objects.sizeEdit(); }},
-        {"mnuOUp", [this] { objects.up(); }},
-        {"mnuODown", [this] { objects.down(); }},
-        {"mnuOPageUp", [this] { objects.toFront(); }},
-        {"mnuOPageDown", [this] { objects.toBack(); }},
-        {"mnuOECopy", [this] { objects.CopyCommand(); }},
-        {"mnuOECut", [this] { objects.CutCommand(); }},
-        {"mnu원래크기", [this] { objects.RestorePictureSize(); }},
-        {"mnuImageChange", [this] { objects.changePicture(); }},
-        {"mnuImageSizeEdit", [this] { objects.sizeEdit(); }},
-        {"mnuIUp", [this] { objects.up(); }},
-        {"mnuIDown", [this] { objects.down(); }},
-        {"mnuIPageUp", [this] { objects.toFront(); }},
-        {"mnuIPageDown", [this] { objects.toBack(); }},
-        {"mnuIECopy", [this] { objects.CopyCommand(); }},
-        {"mnuIECut", [this] { objects.CutCommand(); }},
-        {"mnuLayerChange", [this] { objects.changeBackground(); }},
-        {"mnuLPost", [this] { objects.PasteCommand(); }},
+        {"mnu붙이기", [this] { editor.paste(); }},
+        {"mnuEdit", [this] { editor.editSelection(); }},
+        {"mnuObjectSizeEdit", [this] { editor.sizeSelection(); }},
+        {"mnuOUp", [this] { editor.bringForward(); }},
+        {"mnuODown", [this] { editor.sendBackward(); }},
+        {"mnuOPageUp", [this] { editor.bringToFront(); }},
+        {"mnuOPageDown", [this] { editor.sendToBack(); }},
+        {"mnuOECopy", [this] { editor.copySelection(); }},
+        {"mnuOECut", [this] { editor.cutSelection(); }},
+        {"mnu원래크기", [this] { editor.restorePictureSize(); }},
+        {"mnuImageChange", [this] { editor.changePicture(); }},
+        {"mnuImageSizeEdit", [this] { editor.sizeSelection(); }},
+        {"mnuIUp", [this] { editor.bringForward(); }},
+        {"mnuIDown", [this] { editor.sendBackward(); }},
+        {"mnuIPageUp", [this] { editor.bringToFront(); }},
+        {"mnuIPageDown", [this] { editor.sendToBack(); }},
+        {"mnuIECopy", [this] { editor.copySelection(); }},
+        {"mnuIECut", [this] { editor.cutSelection(); }},
+        {"mnuLayerChange", [this] { editor.changeBackground(); }},
+        {"mnuLPost", [this] { editor.paste(); }},
     };
     for (const auto& [name, run] : commands)
         connect(action(QString::fromUtf8(name)), &QAction::triggered, this, run);
@@ -270,6 +351,7 @@ void MainWindow::buildCommandBar() {
         connect(a, &QAction::triggered, this, [this, b] { RunToolbarButton(b); });
     }
     commandButtons_[9]->setEnabled(false);
+    undoStateChanged();
 
     auto* spacer = new QWidget(tlb메뉴_);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -298,6 +380,8 @@ void MainWindow::buildCommandBar() {
     cbo확대축소_->setObjectName(QStringLiteral("cbo확대축소"));
     cbo확대축소_->setEditable(true);
     cbo확대축소_->setInsertPolicy(QComboBox::NoInsert);
+    // The box takes the number typed: no completing 10 to 100 from the list.
+    cbo확대축소_->setCompleter(nullptr);
     cbo확대축소_->setMinimumWidth(64);
     connect(cbo확대축소_, &QComboBox::editTextChanged, this,
             [this](const QString& t) { editor.zoomBoxEdited(t); });
@@ -362,20 +446,26 @@ void MainWindow::RunToolbarButton(int button) {
         else
             files.SaveDocument();
         break;
+    case 5:
+        editor.undoStack().undo();
+        break;
+    case 6:
+        editor.undoStack().redo();
+        break;
     case 10:
-        editor.mnu지우기_Click();
+        editor.deleteSelection();
         break;
     case 7:
-        objects.CopyCommand();
+        editor.copySelection();
         break;
     case 8:
-        objects.CutCommand();
+        editor.cutSelection();
         break;
     case 9:
-        objects.PasteCommand();
+        editor.paste();
         break;
     case 11:
-        objects.ClearBackground();
+        editor.clearBackground();
         break;
     case 14:
         ShowPreview(this, editor);
@@ -384,7 +474,7 @@ void MainWindow::RunToolbarButton(int button) {
         PrintDocument(this, editor);
         break;
     case 13:
-        runPageSetup(editor);
+        editor.pageSetupDialog();
         break;
     case 17:
         runShowHelp();
@@ -412,7 +502,7 @@ void MainWindow::firstActivation() {
         cbo확대축소_->setEditText(QString());
     }
     editor.zoomBoxText.clear();
-    files.NewDocument();
+    if (!offerRecovery()) files.NewDocument();
     if (!startFile.isEmpty()) files.OpenPath(startFile);
     startFileOpened_ = true;
 }
@@ -475,7 +565,7 @@ bool MainWindow::eventFilter(QObject* o, QEvent* e) {
 
 void MainWindow::closeEvent(QCloseEvent* e) {
     if (closing_) return e->accept();
-    if (!editor.doc.mv내용수정) {
+    if (!editor.isModified()) {
         const int a = editor.module.ask(QStringLiteral("종료"),
                                         QStringLiteral("프로그램을 종료하시겠습니까?"),
                                         IconQuestion, ButtonsYesNo, DefaultSecond);
@@ -486,9 +576,11 @@ void MainWindow::closeEvent(QCloseEvent* e) {
                               IconQuestion, ButtonsYesNoCancel, DefaultFirst);
         if (a == AnswerCancel) return e->ignore();
         // A save that does not happen keeps the program running: nothing is lost.
-        if (a == AnswerYes && (!files.SaveDocument() || editor.doc.mv내용수정)) return e->ignore();
+        if (a == AnswerYes && (!files.SaveDocument() || editor.isModified())) return e->ignore();
     }
     closing_ = true;
+    recoveryTimer_.stop();
+    recovery.discard();
     if (fonts) fonts->withdrawAll();
     e->accept();
     qApp->closeAllWindows();
@@ -496,26 +588,27 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 
 // ---------------------------------------------------------------- host
 
-void MainWindow::runTextDialog(Editor& ed, int index, bool isNew) {
-    if (textDialogOverride) return textDialogOverride(ed, index, isNew);
-    zep::runTextDialog(this, ed, index, isNew);
+std::optional<TextChoice> MainWindow::runTextDialog(Editor& ed, const TextChoice& start,
+                                                    bool isNew) {
+    if (textDialogOverride) return textDialogOverride(ed, start, isNew);
+    return zep::runTextDialog(this, ed, start, isNew);
 }
 
-void MainWindow::runLineDialog(Editor& ed, int index) {
-    zep::runLineDialog(this, ed, index);
+std::optional<LineLook> MainWindow::runLineDialog(Editor& ed, const LineLook& start) {
+    return zep::runLineDialog(this, ed, start);
 }
-void MainWindow::runShapeDialog(Editor& ed, int index) {
-    zep::runShapeDialog(this, ed, index);
+std::optional<ShapeLook> MainWindow::runShapeDialog(Editor& ed, const ShapeLook& start) {
+    return zep::runShapeDialog(this, ed, start);
 }
-void MainWindow::runSizeDialog(Editor& ed) {
-    zep::runSizeDialog(this, ed);
+std::optional<ObjectData> MainWindow::runSizeDialog(Editor& ed, const ObjectData& object) {
+    return zep::runSizeDialog(this, ed, object);
 }
-void MainWindow::runPageSetup(Editor& ed) {
-    if (pageSetupOverride) return pageSetupOverride(ed);
+std::optional<PageSetup> MainWindow::runPageSetup(Editor& ed, const PageSetup& current) {
+    if (pageSetupOverride) return pageSetupOverride(ed, current);
     // A document named on the command line replaces the first page at once;
     // asking for that page's paper would only be in the way.
-    if (!startFile.isEmpty() && !startFileOpened_) return;
-    zep::runPageSetup(this, ed);
+    if (!startFile.isEmpty() && !startFileOpened_) return std::nullopt;
+    return zep::runPageSetup(this, ed, current);
 }
 
 bool MainWindow::runPrinterSetup() {
@@ -605,7 +698,7 @@ void MainWindow::setBusy(bool busy) {
     }
 }
 
-void MainWindow::pageChanged() {
+void MainWindow::pageChanged(const QRectF&) {
     if (view_) view_->surface()->update();
     if (colourStrip_) colourStrip_->refresh();
 }
@@ -619,19 +712,20 @@ void MainWindow::statusChanged() {
 }
 
 void MainWindow::titleChanged() {
-    setWindowTitle(editor.title);
+    // A changed document shows a star after its name until it is saved.
+    setWindowTitle(editor.isModified() ? editor.title + QLatin1Char('*') : editor.title);
 }
 
 void MainWindow::toolChanged() {
     for (auto it = toolButtons_.begin(); it != toolButtons_.end(); ++it)
         if (it.value()->isCheckable()) it.value()->setChecked(it.key() == editor.activeTool);
     if (colourStrip_) colourStrip_->refresh();
-    if (view_ && editor.mvMousePointer == PointerCustom)
+    if (view_ && editor.pointer == PointerCustom)
         view_->surface()->setCursor(eyedropperCursor(editor.module.gAppPath));
     else if (view_)
-        view_->surface()->setCursor(editor.mvMousePointer == PointerCross  ? Qt::CrossCursor
-                                    : editor.mvMousePointer == PointerText ? Qt::IBeamCursor
-                                                                           : Qt::ArrowCursor);
+        view_->surface()->setCursor(editor.pointer == PointerCross  ? Qt::CrossCursor
+                                    : editor.pointer == PointerText ? Qt::IBeamCursor
+                                                                    : Qt::ArrowCursor);
 }
 
 void MainWindow::zoomBoxChanged() {
@@ -640,8 +734,8 @@ void MainWindow::zoomBoxChanged() {
 }
 
 void MainWindow::pasteStateChanged() {
-    action(QStringLiteral("mnu붙이기"))->setEnabled(editor.pasteEnabled);
-    commandButtons_[9]->setEnabled(editor.pasteEnabled);
+    action(QStringLiteral("mnu붙이기"))->setEnabled(editor.pasteEnabled());
+    commandButtons_[9]->setEnabled(editor.pasteEnabled());
 }
 
 } // namespace zep

@@ -4,11 +4,12 @@
 // turns their events into editor calls.
 #include "editing/Editor.h"
 #include "editing/FileCommands.h"
-#include "editing/ObjectCommands.h"
+#include "editing/Recovery.h"
 #include "platform/PrintSettings.h"
 #include "base/ProgramFolder.h"
 
 #include <QMainWindow>
+#include <QTimer>
 #include <QMap>
 #include <memory>
 
@@ -35,7 +36,6 @@ public:
 
     Editor editor;
     FileCommands files{editor, *this};
-    ObjectCommands objects{editor};
     FontRegistry* fonts = nullptr; // withdrawn on an orderly exit
 
     bool mvStarted = false;
@@ -64,21 +64,22 @@ public:
     std::function<int(const PromptRequest&)> promptOverride;
 
     // EditorHost
-    void runTextDialog(Editor& editor, int index, bool isNew) override;
+    std::optional<TextChoice> runTextDialog(Editor& editor, const TextChoice& start,
+                                            bool isNew) override;
     QString runPictureChooser(const QString& start) override;
-    void runPageSetup(Editor& editor) override;
+    std::optional<PageSetup> runPageSetup(Editor& editor, const PageSetup& current) override;
     void showContextMenu(Editor& editor, ContextMenu menu, const ContextMenuState& state) override;
     void showHelp() override { runShowHelp(); }
-    void runLineDialog(Editor& ed, int index) override;
-    void runShapeDialog(Editor& ed, int index) override;
-    void runSizeDialog(Editor& ed) override;
+    std::optional<LineLook> runLineDialog(Editor& ed, const LineLook& start) override;
+    std::optional<ShapeLook> runShapeDialog(Editor& ed, const ShapeLook& start) override;
+    std::optional<ObjectData> runSizeDialog(Editor& ed, const ObjectData& object) override;
     void showMessage(const QString& title, const QString& text) override;
     QString openFileDialog(const QString& title, const QString& folder,
                            const QString& name) override;
     QString saveFileDialog(const QString& title, const QString& folder,
                            const QString& name) override;
     void setBusy(bool busy) override;
-    void pageChanged() override;
+    void pageChanged(const QRectF& damaged = {}) override;
     void layoutChanged() override;
     void statusChanged() override;
     void titleChanged() override;
@@ -91,12 +92,21 @@ public:
     ContextMenuState lastMenuState;
     bool showMenus = true; // false: record the menu state without opening it
     std::function<QString(const QString&)> pictureChooserOverride;
-    std::function<void(Editor&, int, bool)> textDialogOverride;
+    std::function<std::optional<TextChoice>(Editor&, const TextChoice&, bool)> textDialogOverride;
     std::function<QString(bool save, const QString& title)> fileDialogOverride;
     // Page setup (frm용지설정) and printer setup (frmPrinterSelect): tests run
     // them through these instead of the modal windows.
-    std::function<void(Editor&)> pageSetupOverride;
+    std::function<std::optional<PageSetup>(Editor&, const PageSetup&)> pageSetupOverride;
     std::function<void(Editor&, PrintSettings&)> printerSetupOverride;
+
+    // Crash recovery: this run's copy of a changed document, written at most
+    // recoveryDelayMs after a change (ZEPHYRA_RECOVERY_MS overrides it).
+    RecoveryStore recovery;
+    int recoveryDelayMs = 30000;
+    // Offers the copy a run that did not end cleanly left behind; returns
+    // whether it was recovered.
+    bool offerRecovery();
+    void writeRecovery();
 
     // The system printer's settings for the run, as the printer setup left them.
     PrintSettings printSettings;
@@ -115,6 +125,8 @@ private:
     void buildToolPalette();
     void buildColourPanel();
     void buildContextMenus();
+    void buildUndoActions(QMenu* edit);
+    void undoStateChanged();
     void connectObjectCommands();
     QAction* addItem(QMenu* m, const QString& name, const QString& caption,
                      const QKeySequence& key = {});
@@ -135,6 +147,7 @@ private:
     int busyDepth_ = 0;
     bool closing_ = false;
     bool startFileOpened_ = false;
+    QTimer recoveryTimer_;
 };
 
 } // namespace zep

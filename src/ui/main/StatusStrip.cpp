@@ -35,9 +35,9 @@ void StatusStrip::paintEvent(QPaintEvent*) {
     p.drawText(QRect(width() / 2, 0, 16, height()), Qt::AlignCenter, QStringLiteral("⇲"));
     p.setPen(palette().color(QPalette::WindowText));
     p.drawText(QRect(18, 0, width() / 2 - 18, height()), Qt::AlignVCenter | Qt::AlignLeft,
-               editor_.lbl좌표[0]);
+               editor_.statusText[0]);
     p.drawText(QRect(width() / 2 + 18, 0, width() / 2 - 18, height()),
-               Qt::AlignVCenter | Qt::AlignLeft, editor_.lbl좌표[1]);
+               Qt::AlignVCenter | Qt::AlignLeft, editor_.statusText[1]);
 }
 
 } // namespace zep

@@ -43,8 +43,8 @@ QLineEdit* mmBox(QWidget* parent, const QString& name, const QRect& at) {
 
 } // namespace
 
-PageSetupDialog::PageSetupDialog(Editor& editor, QWidget* parent)
-    : QDialog(parent), editor_(editor) {
+PageSetupDialog::PageSetupDialog(Editor& editor, const PageSetup& current, QWidget* parent)
+    : QDialog(parent), editor_(editor), current_(current) {
     setObjectName(QStringLiteral("frm용지설정"));
     setWindowTitle(kPageSetupTitle);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -184,7 +184,7 @@ void PageSetupDialog::prepare() {
     if (prepared_) return;
     prepared_ = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    state_ = openPageSetup(editor_.doc);
+    state_ = openPageSetup(current_);
     showState(state_);
     QApplication::restoreOverrideCursor();
 }
@@ -245,28 +245,32 @@ bool PageSetupDialog::eventFilter(QObject* o, QEvent* e) {
 void PageSetupDialog::confirm() {
     // A box being edited is left first, as a click on the button does.
     if (auto* box = qobject_cast<QLineEdit*>(focusWidget())) leaveBox(box);
-    refused_ = !confirmPageSetup(state_, editor_);
+    chosen_ = confirmPageSetup(state_, current_, editor_.module);
+    refused_ = !chosen_;
     if (!refused_) accept();
 }
 
 void PageSetupDialog::reject() {
+    chosen_.reset();
     QDialog::reject();
 }
 
-void runPageSetup(QWidget* parent, Editor& editor) {
-    PageSetupDialog dlg(editor, parent);
+std::optional<PageSetup> runPageSetup(QWidget* parent, Editor& editor, const PageSetup& current) {
+    PageSetupDialog dlg(editor, current, parent);
     dlg.exec();
+    return dlg.chosen();
 }
 
-void runPageSetup(QWidget* parent, Editor& editor,
-                  const std::function<void(PageSetupDialog&)>& driver) {
-    if (!driver) return runPageSetup(parent, editor);
-    PageSetupDialog dlg(editor, parent);
+std::optional<PageSetup> runPageSetup(QWidget* parent, Editor& editor, const PageSetup& current,
+                                      const std::function<void(PageSetupDialog&)>& driver) {
+    if (!driver) return runPageSetup(parent, editor, current);
+    PageSetupDialog dlg(editor, current, parent);
     dlg.show();
     dlg.prepare();
     driver(dlg);
     if (dlg.isVisible()) dlg.reject();
     returnActivation(parent);
+    return dlg.chosen();
 }
 
 } // namespace zep

@@ -1,13 +1,14 @@
 #pragma once
 // frm용지설정 (caption "용지설정"): paper size (named or custom), orientation
-// and margins of the page. It reads the page when it first shows and writes it
-// back only on OK (ApplyPageSize, gLandscape, margins, ApplyZoom). The rules
-// live in print/PageSetupLogic; this window shows their state.
+// and margins of the page. It reads the page it is given when it first shows
+// and returns the new page on OK; the editor makes the step. The rules live in
+// editing/PageSetupLogic; this window shows their state.
 #include "editing/PageSetupLogic.h"
 #include "ui/print/DialogParts.h"
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -23,7 +24,7 @@ class Editor;
 class PageSetupDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit PageSetupDialog(Editor& editor, QWidget* parent = nullptr);
+    PageSetupDialog(Editor& editor, const PageSetup& current, QWidget* parent = nullptr);
     ~PageSetupDialog() override;
 
     // The first activation: fills the controls from the page. Runs once, from
@@ -39,6 +40,8 @@ public:
 
     // Whether the last OK was refused with the message.
     bool refused() const { return refused_; }
+    // The page OK took; nothing until then and after a cancel.
+    const std::optional<PageSetup>& chosen() const { return chosen_; }
 
 public slots:
     void confirm();         // 확인
@@ -51,6 +54,8 @@ protected:
 
 private:
     Editor& editor_;
+    PageSetup current_;
+    std::optional<PageSetup> chosen_;
     PageSetupState state_;
     bool prepared_ = false;
     bool refused_ = false;
@@ -70,13 +75,13 @@ private:
     void leaveBox(QLineEdit* box);
 };
 
-// Runs the dialog modally on the editor's page.
-void runPageSetup(QWidget* parent, Editor& editor);
+// Runs the dialog modally on a page; the new page, or nothing when cancelled.
+std::optional<PageSetup> runPageSetup(QWidget* parent, Editor& editor, const PageSetup& current);
 
 // The same without blocking, for tests and scripted use: the dialog is shown,
 // prepared and handed to driver, which works its controls and ends it with
 // confirm() or reject(); a dialog still open afterwards is cancelled.
-void runPageSetup(QWidget* parent, Editor& editor,
-                  const std::function<void(PageSetupDialog&)>& driver);
+std::optional<PageSetup> runPageSetup(QWidget* parent, Editor& editor, const PageSetup& current,
+                                      const std::function<void(PageSetupDialog&)>& driver);
 
 } // namespace zep

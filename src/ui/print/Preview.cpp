@@ -25,14 +25,14 @@ PrintHooks defaultHooks() {
     PrintHooks h;
     h.printerSetup = [](QWidget* parent, Editor& editor, QPrinter& printer) {
         // Offer the page's own paper, upright; its orientation decides at print.
-        const Document& d = editor.doc;
-        if (d.gPageWidth > 0 && d.gPageHeight > 0) {
-            const QSizeF upright(std::min(d.gPageWidth, d.gPageHeight) / 20.0,
-                                 std::max(d.gPageWidth, d.gPageHeight) / 20.0);
+        const PageSetup& d = editor.doc().page;
+        if (d.width > 0 && d.height > 0) {
+            const QSizeF upright(std::min(d.width, d.height) / 20.0,
+                                 std::max(d.width, d.height) / 20.0);
             printer.setPageSize(
                 QPageSize(upright, QPageSize::Point, QString(), QPageSize::FuzzyMatch));
-            printer.setPageOrientation(d.gLandscape ? QPageLayout::Landscape
-                                                    : QPageLayout::Portrait);
+            printer.setPageOrientation(d.landscape ? QPageLayout::Landscape
+                                                   : QPageLayout::Portrait);
         }
         return runPrintDialog(parent, printer, kPrintTitle);
     };
@@ -59,7 +59,7 @@ PreviewWindow* ShowPreview(QWidget* parent, Editor& editor) {
         w->hide();
         w->deleteLater();
     }
-    auto* window = new PreviewWindow(editor, DrawPage(editor.doc, editor.module), parent);
+    auto* window = new PreviewWindow(editor, DrawPage(editor.doc(), editor.module), parent);
     window->showMaximized();
     return window;
 }
@@ -83,7 +83,7 @@ bool PrintDocument(QWidget* parent, Editor& editor) {
     DrawnPage page;
     {
         BusyPointer busy;
-        page = DrawPage(editor.doc, editor.module);
+        page = DrawPage(editor.doc(), editor.module);
     }
     return PrintDrawnPage(editor.module, programPrinter(), *page);
 }

@@ -1,9 +1,9 @@
 #include "ui/print/PreviewWindow.h"
 
+#include "base/Numbers.h"
 #include "editing/Editor.h"
 #include "render/PageRenderer.h"
 #include "ui/print/Preview.h"
-#include "base/Numbers.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -59,8 +59,8 @@ void PreviewSurface::setPage(DrawnPage page) {
 }
 
 QSizeF PreviewSurface::pageTwips() const {
-    if (!page_ || page_->gPageWidth <= 0 || page_->gPageHeight <= 0) return {};
-    return QSizeF(page_->gPageWidth, page_->gPageHeight);
+    if (!page_ || page_->page.width <= 0 || page_->page.height <= 0) return {};
+    return QSizeF(page_->page.width, page_->page.height);
 }
 
 double PreviewSurface::pixelsPerTwip() const {

@@ -1,9 +1,9 @@
 #include "ui/print/PrinterSetupDialog.h"
 
+#include "base/Numbers.h"
 #include "editing/Editor.h"
 #include "render/SheetPicture.h"
 #include "ui/print/DialogParts.h"
-#include "base/Numbers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -178,7 +178,7 @@ void PrinterSetupDialog::refreshPrinter() {
 void PrinterSetupDialog::prepare() {
     if (prepared_) return;
     prepared_ = true;
-    state_ = openPrinterSetup(editor_.doc, editor_.module.gAppPath, settings_);
+    state_ = openPrinterSetup(editor_.doc().page, editor_.module.gAppPath, settings_);
     lbl인쇄방향->setText(state_.orientationCaption);
     QPixmap picture = largestImage(state_.orientationPicture, 32);
     if (picture.isNull())

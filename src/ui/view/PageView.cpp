@@ -55,9 +55,9 @@ QPointF PageSurface::toTwips(QPointF p) {
 }
 
 void PageSurface::relayout() {
-    const double z = editor_.doc.gZoom > 0 ? editor_.doc.z() : 1.0;
-    resize(std::max(1, px(z * editor_.doc.gPageWidth)),
-           std::max(1, px(z * editor_.doc.gPageHeight)));
+    const double z = editor_.z();
+    resize(std::max(1, px(z * editor_.doc().page.width)),
+           std::max(1, px(z * editor_.doc().page.height)));
     update();
 }
 
@@ -65,17 +65,19 @@ void PageSurface::paintEvent(QPaintEvent* ev) {
     QPainter p(this);
     p.fillRect(ev->rect(), Qt::white);
     if (!editor_.pageVisible) return;
-    const Document& doc = editor_.doc;
-    const double z = doc.gZoom > 0 ? doc.z() : 1.0;
+    const Document& doc = editor_.doc();
+    const double z = editor_.z();
     p.save();
     p.scale(z / kTpp, z / kTpp);
     RenderOptions o;
     o.screen = true;
+    o.zoom = z;
+    o.hidden = editor_.hiddenObject();
     const QRectF exposed = ev->rect();
     o.clip = QRectF(exposed.x() * kTpp / z, exposed.y() * kTpp / z, exposed.width() * kTpp / z,
                     exposed.height() * kTpp / z);
     renderPage(p, doc, o);
-    if (const ElementRef e = editor_.beingDrawn(); !e.isNone()) renderObject(p, doc, e, o);
+    if (const auto drawn = editor_.beingDrawn()) renderObject(p, *drawn, o);
     p.restore();
 
     // Selection marks above everything, in on-page twips.
@@ -85,17 +87,20 @@ void PageSurface::paintEvent(QPaintEvent* ev) {
     dotted.setStyle(Qt::DotLine);
     dotted.setCosmetic(true);
     p.setPen(dotted);
-    for (const OutlineLine& l : editor_.marks.lin테두리)
+    const SelectionMarks marks = editor_.marks();
+    for (const OutlineLine& l : marks.outline)
         if (l.Visible) p.drawLine(QPointF(l.X1, l.Y1), QPointF(l.X2, l.Y2));
-    for (const GripMark& g : editor_.marks.grips)
+    for (const GripMark& g : marks.grips)
         if (g.Visible) p.fillRect(QRectF(g.Left, g.Top, kGripSize, kGripSize), QColor(0, 0, 0x80));
     p.restore();
 }
 
 void PageSurface::updateCursor(QPointF t) {
-    const PressTarget target = editor_.targetAt(t);
-    if (target.kind == PressTarget::GripTarget) {
-        switch (target.grip) {
+    const SelectionMarks marks = editor_.marks();
+    for (int k = kGripCount - 1; k >= 0; --k) {
+        const GripMark& g = marks.grips[k];
+        if (!g.Visible || !QRectF(g.Left, g.Top, kGripSize, kGripSize).contains(t)) continue;
+        switch (static_cast<Grip>(k)) {
         case Grip::NWSE0:
         case Grip::NWSE1:
             setCursor(Qt::SizeFDiagCursor);
@@ -114,7 +119,7 @@ void PageSurface::updateCursor(QPointF t) {
             return;
         }
     }
-    switch (editor_.mvMousePointer) {
+    switch (editor_.pointer) {
     case PointerCross:
         setCursor(Qt::CrossCursor);
         break;
@@ -134,7 +139,7 @@ void PageSurface::mousePressEvent(QMouseEvent* e) {
     setFocus(Qt::MouseFocusReason);
     editor_.pointerPress(toTwips(e->position()), mouseButtonCode(e->button()),
                          shiftStateCode(e->modifiers()));
-    if (editor_.mvEyedropper && editor_.mvColorDrag)
+    if (editor_.eyedropper && editor_.colourDragging)
         sampleColourAt(editor_, e->globalPosition().toPoint());
 }
 
@@ -142,7 +147,7 @@ void PageSurface::mouseMoveEvent(QMouseEvent* e) {
     const QPointF t = toTwips(e->position());
     if (!editor_.captured()) updateCursor(t);
     editor_.pointerMove(t, shiftStateCode(e->modifiers()));
-    if (editor_.mvColorDrag) sampleColourAt(editor_, e->globalPosition().toPoint());
+    if (editor_.colourDragging) sampleColourAt(editor_, e->globalPosition().toPoint());
 }
 
 void PageSurface::mouseReleaseEvent(QMouseEvent* e) {
@@ -166,18 +171,18 @@ RulerWidget::RulerWidget(Editor& editor, bool horizontal, QWidget* parent)
 }
 
 void RulerWidget::relayout() {
-    const int zoom = editor_.doc.gZoom > 0 ? editor_.doc.gZoom : 100;
-    const RulerLayout r = horizontal_ ? horizontalRuler(zoom, editor_.doc.gPageWidth)
-                                      : verticalRuler(zoom, editor_.doc.gPageHeight);
+    const int zoom = editor_.zoom() > 0 ? editor_.zoom() : 100;
+    const RulerLayout r = horizontal_ ? horizontalRuler(zoom, editor_.doc().page.width)
+                                      : verticalRuler(zoom, editor_.doc().page.height);
     resize(px(r.width), px(r.height));
     update();
 }
 
 void RulerWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const int zoom = editor_.doc.gZoom > 0 ? editor_.doc.gZoom : 100;
-    const RulerLayout r = horizontal_ ? horizontalRuler(zoom, editor_.doc.gPageWidth)
-                                      : verticalRuler(zoom, editor_.doc.gPageHeight);
+    const int zoom = editor_.zoom() > 0 ? editor_.zoom() : 100;
+    const RulerLayout r = horizontal_ ? horizontalRuler(zoom, editor_.doc().page.width)
+                                      : verticalRuler(zoom, editor_.doc().page.height);
     p.scale(1 / kTpp, 1 / kTpp);
     paintRuler(p, r, horizontal_, palette().color(QPalette::WindowText));
 }
@@ -204,10 +209,10 @@ void PageView::relayout() {
     rulers_[0]->relayout();
     rulers_[1]->relayout();
     surface_->relayout();
-    const double z = editor_.doc.gZoom > 0 ? editor_.doc.z() : 1.0;
+    const double z = editor_.z();
     // The scrollable area: the surface plus the ruler thickness on each axis.
-    content_->resize(px(270) + px(z * editor_.doc.gPageWidth + kRulerThickness),
-                     px(270) + px(z * editor_.doc.gPageHeight + kRulerThickness));
+    content_->resize(px(270) + px(z * editor_.doc().page.width + kRulerThickness),
+                     px(270) + px(z * editor_.doc().page.height + kRulerThickness));
 }
 
 bool PageView::eventFilter(QObject* o, QEvent* e) {
