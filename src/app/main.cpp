@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "base/Fonts.h"
 #include "base/ProgramFolder.h"
+#include "base/QtTranslations.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/Splash.h"
 
@@ -20,6 +21,8 @@ QString programFolder() {
 int runEditor(int argc, char** argv, const QString& startFile) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zephyra"));
+    // Qt's own dialogs and buttons speak the program's language.
+    zep::installQtKorean(app);
     zep::installFontSubstitutions();
     auto fonts = std::make_unique<zep::FontRegistry>();
     QString appPath;

@@ -276,8 +276,8 @@ void Editor::insertPictureOrBackground(int tool) {
             const double W0 = std::trunc(pic.naturalSizeTwips().width());
             const double H0 = std::trunc(pic.naturalSizeTwips().height());
             // 100 screen twips inside the margin corner at the zoom in use.
-            p.left = editValue(pg.marginLeft + 100 / z());
-            p.top = editValue(pg.marginTop + 100 / z());
+            p.left = editValue(decimalOf(pg.marginLeft) + 100 / z());
+            p.top = editValue(decimalOf(pg.marginTop) + 100 / z());
             if (W0 <= pg.width / 2.0 && H0 <= pg.height / 2.0) {
                 p.width = W0;
                 p.height = H0;
@@ -293,7 +293,7 @@ void Editor::insertPictureOrBackground(int tool) {
             auto* cmd = new AddObjectCommand(commandTarget(), Object{0, p}, step::kCreate);
             push(cmd);
             select(cmd->objectId());
-        } else {
+        } else if (path != doc_.background.path) {
             push(new BackgroundCommand(commandTarget(), doc_.background, Background{path, pic},
                                        step::kBackground));
         }
@@ -537,8 +537,8 @@ void Editor::paste() {
     if (clip_.empty()) return;
     ObjectData d = *clip_.object;
     // 100 screen twips inside the margin corner at the zoom in use.
-    const double x0 = editValue(doc_.page.marginLeft + 100 / z());
-    const double y0 = editValue(doc_.page.marginTop + 100 / z());
+    const double x0 = editValue(decimalOf(doc_.page.marginLeft) + 100 / z());
+    const double y0 = editValue(decimalOf(doc_.page.marginTop) + 100 / z());
     const QPointF at = origin(d);
     translate(d, x0 - at.x(), y0 - at.y());
     std::visit(
@@ -626,7 +626,7 @@ void Editor::changePicture() {
         choosePicture(o->as<PictureObject>()->path, QStringLiteral("그림바꾸기"), &path);
     if (pic.isNull()) return;
     o = doc_.find(id);
-    if (!o) return;
+    if (!o || o->as<PictureObject>()->path == path) return; // the same file again
     PictureObject p = *o->as<PictureObject>();
     p.path = path;
     p.picture = pic; // keeps its rectangle, stretched into it
@@ -636,11 +636,11 @@ void Editor::changePicture() {
 void Editor::changeBackground() {
     BusyScope busy(host_);
     if (!host_) return;
-    const QString start = doc_.background.path.trimmed().isEmpty() ? pictureFolder
-                                                                     : doc_.background.path;
+    const QString start =
+        doc_.background.path.trimmed().isEmpty() ? pictureFolder : doc_.background.path;
     QString path;
     const Picture pic = choosePicture(start, QStringLiteral("배경그림"), &path);
-    if (pic.isNull()) return;
+    if (pic.isNull() || path == doc_.background.path) return;
     push(new BackgroundCommand(commandTarget(), doc_.background, Background{path, pic},
                                step::kBackground));
 }
@@ -648,8 +648,7 @@ void Editor::changeBackground() {
 void Editor::clearBackground() {
     BusyScope busy(host_);
     if (doc_.background.isEmpty()) return;
-    push(new BackgroundCommand(commandTarget(), doc_.background, Background{},
-                               step::kBackground));
+    push(new BackgroundCommand(commandTarget(), doc_.background, Background{}, step::kBackground));
 }
 
 void Editor::setPageSetup(const PageSetup& page) {

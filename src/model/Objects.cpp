@@ -1,5 +1,6 @@
 #include "model/Objects.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace zep {
@@ -23,6 +24,14 @@ double editValue(double v) {
     if (!std::isfinite(v) || std::fabs(v) >= 1e9) return v;
     const double r = std::round(v * 1e6) / 1e6;
     return r == 0 ? 0.0 : r; // no -0 in files
+}
+
+double decimalOf(float v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    double d = v;
+    std::from_chars(buf, r.ptr, d);
+    return d;
 }
 
 void translate(ObjectData& d, double dx, double dy) {

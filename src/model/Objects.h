@@ -103,4 +103,8 @@ QPointF origin(const ObjectData& d);
 // decimal steps (ten moves of 56.7) stay the decimal they mean.
 double editValue(double v);
 
+// A single-precision value (the page's) as the decimal it was written as:
+// 737.1f gives 737.1, not 737.0999755859375.
+double decimalOf(float v);
+
 } // namespace zep
