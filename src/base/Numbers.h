@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringView>
 #include <cmath>
 #include <cstdint>
 
@@ -7,7 +8,7 @@ namespace zep {
 
 // The leading decimal number of a text, 0 when there is none. Blanks before
 // the number are skipped; a sign, a decimal point and an exponent are read.
-double leadingNumber(const QString& text);
+double leadingNumber(QStringView text);
 
 // Round to nearest, ties to even.
 inline double roundHalfEven(double v) {

@@ -30,7 +30,7 @@ void takeColourSample(Editor& editor, ColourValue c) {
     ColourValue& swatch = swatchColour(editor, side);
     const bool swatchChanged = swatch != c;
     swatch = c;
-    if (editor.applyColour(side, c) || swatchChanged) editor.notifyPage();
+    if (editor.applyColour(side, c) || swatchChanged) editor.notifyOverlay();
 }
 
 ColourStripLogic::ColourStripLogic(Editor& editor) : ed_(editor) {

@@ -1,5 +1,7 @@
 #include "editing/Commands.h"
 
+#include "render/PageRenderer.h"
+
 namespace zep {
 
 AddObjectCommand::AddObjectCommand(CommandTarget t, Object object, const QString& text, int index)
@@ -11,12 +13,12 @@ AddObjectCommand::AddObjectCommand(CommandTarget t, Object object, const QString
 
 void AddObjectCommand::redo() {
     t_.doc->insert(index_, object_);
-    t_.notify(object_.id);
+    t_.notify(object_.id, paintBounds(object_.data));
 }
 
 void AddObjectCommand::undo() {
     object_ = t_.doc->take(object_.id);
-    t_.notify(object_.id);
+    t_.notify(object_.id, paintBounds(object_.data));
 }
 
 RemoveObjectCommand::RemoveObjectCommand(CommandTarget t, ObjectId id, const QString& text)
@@ -30,13 +32,13 @@ void RemoveObjectCommand::redo() {
     if (index_ < 0) return;
     const ObjectId id = object_.id;
     object_ = t_.doc->take(id);
-    t_.notify(id);
+    t_.notify(id, paintBounds(object_.data));
 }
 
 void RemoveObjectCommand::undo() {
     if (index_ < 0) return;
     t_.doc->insert(index_, object_);
-    t_.notify(object_.id);
+    t_.notify(object_.id, paintBounds(object_.data));
 }
 
 ChangeObjectCommand::ChangeObjectCommand(CommandTarget t, ObjectId id, ObjectData before,
@@ -49,12 +51,12 @@ ChangeObjectCommand::ChangeObjectCommand(CommandTarget t, ObjectId id, ObjectDat
 
 void ChangeObjectCommand::redo() {
     t_.doc->replace(object_, after_);
-    t_.notify(object_);
+    t_.notify(object_, paintBounds(before_) | paintBounds(after_));
 }
 
 void ChangeObjectCommand::undo() {
     t_.doc->replace(object_, before_);
-    t_.notify(object_);
+    t_.notify(object_, paintBounds(before_) | paintBounds(after_));
 }
 
 bool ChangeObjectCommand::mergeWith(const QUndoCommand* other) {
@@ -72,12 +74,17 @@ RestackCommand::RestackCommand(CommandTarget t, ObjectId id, int from, int to)
 
 void RestackCommand::redo() {
     t_.doc->restack(object_, to_);
-    t_.notify(object_);
+    notifyArea();
 }
 
 void RestackCommand::undo() {
     t_.doc->restack(object_, from_);
-    t_.notify(object_);
+    notifyArea();
+}
+
+void RestackCommand::notifyArea() {
+    const Object* o = t_.doc->find(object_);
+    t_.notify(object_, o ? paintBounds(o->data) : QRectF());
 }
 
 PageSetupCommand::PageSetupCommand(CommandTarget t, PageSetup before, PageSetup after)

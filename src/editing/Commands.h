@@ -4,18 +4,19 @@
 // background), never a copy of the document.
 #include "model/Document.h"
 
+#include <QRectF>
 #include <QUndoCommand>
 #include <functional>
 
 namespace zep {
 
 // Told after a command changed the document: the object concerned (0 for the
-// page or background) so the editor can refresh marks and repaint.
+// page or background) and the area to paint again (100 % twips; null: all).
 struct CommandTarget {
     Document* doc = nullptr;
-    std::function<void(ObjectId)> changed;
-    void notify(ObjectId id) const {
-        if (changed) changed(id);
+    std::function<void(ObjectId, const QRectF&)> changed;
+    void notify(ObjectId id, const QRectF& damaged = {}) const {
+        if (changed) changed(id, damaged);
     }
 };
 
@@ -98,6 +99,7 @@ private:
     CommandTarget t_;
     ObjectId object_;
     int from_, to_;
+    void notifyArea();
 };
 
 class PageSetupCommand : public QUndoCommand {

@@ -48,6 +48,10 @@ void Editor::notifyPage(const QRectF& damaged) {
     if (host_) host_->pageChanged(damaged);
 }
 
+void Editor::notifyOverlay() {
+    if (host_) host_->overlayChanged();
+}
+
 void Editor::status() {
     if (host_) host_->statusChanged();
 }
@@ -75,18 +79,19 @@ void Editor::replaceDocument(Document doc) {
 }
 
 CommandTarget Editor::commandTarget() {
-    return CommandTarget{&doc_, [this](ObjectId id) { objectChanged(id); }};
+    return CommandTarget{
+        &doc_, [this](ObjectId id, const QRectF& damaged) { objectChanged(id, damaged); }};
 }
 
 void Editor::push(QUndoCommand* command) {
     undo_.push(command);
 }
 
-void Editor::objectChanged(ObjectId id) {
+void Editor::objectChanged(ObjectId id, const QRectF& damaged) {
     if (selected_ != 0 && !doc_.find(selected_)) selected_ = 0;
     if (id != 0 && id == selected_) showSelectionStatus();
     if (id == 0 && host_) host_->layoutChanged(); // the paper may have changed
-    notifyPage();
+    notifyPage(damaged);
 }
 
 // ---------------------------------------------------------------- zoom
@@ -146,7 +151,7 @@ const Object* Editor::selectedObject() const {
 void Editor::select(ObjectId id) {
     selected_ = doc_.find(id) ? id : 0;
     if (selected_) showSelectionStatus();
-    notifyPage();
+    notifyOverlay();
 }
 
 void Editor::selectAt(QPointF pt) {
@@ -299,7 +304,7 @@ void Editor::insertPictureOrBackground(int tool) {
         }
     }
     pressToolSelect();
-    notifyPage();
+    notifyOverlay();
 }
 
 // ---------------------------------------------------------------- pointer
@@ -340,7 +345,7 @@ void Editor::pointerPress(QPointF pt, int button, int shift) {
         const GripMark& k = m.grips[g];
         if (k.Visible && QRectF(k.Left, k.Top, kGripSize, kGripSize).contains(pt)) {
             gesture_ = startResize(*this, selected_, static_cast<Grip>(g), {k.Left, k.Top});
-            notifyPage();
+            notifyOverlay();
             return;
         }
     }
@@ -364,7 +369,7 @@ void Editor::pointerPress(QPointF pt, int button, int shift) {
                     gesture_.reset();
                 }
             }
-            notifyPage();
+            notifyOverlay();
             return;
         }
     }
@@ -375,7 +380,7 @@ void Editor::pagePress(QPointF pt, int button) {
     if (activeTool == ToolLine) {
         deselect();
         gesture_ = startLine(*this, pt);
-        return notifyPage();
+        return notifyOverlay();
     }
     if (activeTool >= ToolRectangle && activeTool <= ToolOval) {
         deselect();
@@ -383,7 +388,7 @@ void Editor::pagePress(QPointF pt, int button) {
                          : activeTool == ToolOval ? ShapeOval
                                                   : ShapeRectangle;
         gesture_ = startShape(*this, code, pt);
-        return notifyPage();
+        return notifyOverlay();
     }
     gesture_ = startIdle(*this);
     if (eyedropper) {
@@ -398,7 +403,7 @@ void Editor::pagePress(QPointF pt, int button) {
     const Object* sel = selectedObject();
     if (button == ButtonLeft && pointer == PointerArrow) {
         if (sel) gesture_ = startMove(*this, selected_, pt);
-        notifyPage();
+        notifyOverlay();
         return;
     }
     if (button == ButtonRight) {
@@ -426,13 +431,13 @@ void Editor::pointerRelease(QPointF pt, int button) {
     colourDragging = false;
     g->release(pt);
     if (activeTool == ToolText) createText(pt);
-    notifyPage();
+    notifyOverlay();
 }
 
 void Editor::cancelGesture() {
     gesture_.reset();
     colourDragging = false;
-    notifyPage();
+    notifyOverlay();
 }
 
 void Editor::pointerDoubleClick(QPointF pt) {
@@ -485,7 +490,7 @@ void Editor::lineOrShapeDialogOn(ObjectId id) {
         if (!(after == before))
             push(new ChangeObjectCommand(commandTarget(), id, before, after, step::kShape));
     }
-    notifyPage();
+    notifyOverlay();
 }
 
 bool Editor::keyPress(int keyCode, int shift) {
@@ -514,7 +519,7 @@ void Editor::deleteSelection(const QString& text) {
     if (!selectedObject()) return;
     push(new RemoveObjectCommand(commandTarget(), selected_, text));
     selected_ = 0;
-    notifyPage();
+    notifyOverlay();
 }
 
 void Editor::copySelection() {

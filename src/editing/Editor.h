@@ -60,9 +60,12 @@ public:
                                    const QString& name) = 0;
     virtual void setBusy(bool) {}
 
-    // Notifications for repainting. damaged is in page twips at 100 %; a
-    // null rectangle means the whole page.
+    // Notifications for repainting. pageChanged: the document changed within
+    // damaged (page twips at 100 %; a null rectangle means the whole page).
+    // overlayChanged: only what lies over the page (selection marks, a
+    // gesture's outline or preview).
     virtual void pageChanged(const QRectF& damaged = {}) { (void)damaged; }
+    virtual void overlayChanged() {}
     virtual void layoutChanged() {} // zoom or paper: surface size, rulers
     virtual void statusChanged() {} // the coordinate labels
     virtual void titleChanged() {}
@@ -213,11 +216,11 @@ public:
     void sendToBack();
     // The object's dialog (text, line or shape) on the selection.
     void editSelection();
-    void sizeSelection();          // Size조절
-    void restorePictureSize();     // 원래크기로...
-    void changePicture();          // 그림바꾸기
-    void changeBackground();       // 배경넣기 / 배경바꾸기
-    void clearBackground();        // 배경삭제
+    void sizeSelection();      // Size조절
+    void restorePictureSize(); // 원래크기로...
+    void changePicture();      // 그림바꾸기
+    void changeBackground();   // 배경넣기 / 배경바꾸기
+    void clearBackground();    // 배경삭제
     void setPageSetup(const PageSetup& page);
     // Opens the page setup dialog and applies its answer as one step.
     void pageSetupDialog();
@@ -242,6 +245,7 @@ public:
     Picture choosePicture(const QString& start, const QString& title, QString* path);
 
     void notifyPage(const QRectF& damaged = {});
+    void notifyOverlay();
     void refuseCreation();
 
 private:
@@ -254,7 +258,7 @@ private:
     std::unique_ptr<Gesture> gesture_;
     int colourSession_ = 0;
 
-    void objectChanged(ObjectId id);
+    void objectChanged(ObjectId id, const QRectF& damaged);
     void showSelectionStatus();
     void createText(QPointF onPage);
     void insertPictureOrBackground(int tool);

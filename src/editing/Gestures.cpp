@@ -27,7 +27,7 @@ public:
 
     void move(QPointF pt, int) override {
         delta_ = pt - grab_;
-        ed_.notifyPage();
+        ed_.notifyOverlay();
     }
 
     void release(QPointF pt) override {
@@ -85,7 +85,7 @@ public:
                 out[0].X2 = z * l->x2 + dx, out[0].Y2 = z * l->y2 + dy;
                 moved_[1] = true;
             }
-            ed_.notifyPage();
+            ed_.notifyOverlay();
             return;
         }
         if (o->kind() == ObjectKind::Text) return;
@@ -139,7 +139,7 @@ public:
                 moved_[Right] = true;
             }
         }
-        ed_.notifyPage();
+        ed_.notifyOverlay();
     }
 
     void release(QPointF) override {
@@ -171,10 +171,8 @@ public:
                                   std::is_same_v<T, PictureObject>) {
                         set(s.left, moved_[Left], out[0].X1);
                         set(s.top, moved_[Top], out[0].Y1);
-                        set(s.width, moved_[Left] || moved_[Right],
-                            out[0].X2 - out[0].X1 + inset);
-                        set(s.height, moved_[Top] || moved_[Bottom],
-                            out[1].Y2 - out[1].Y1 + inset);
+                        set(s.width, moved_[Left] || moved_[Right], out[0].X2 - out[0].X1 + inset);
+                        set(s.height, moved_[Top] || moved_[Bottom], out[1].Y2 - out[1].Y1 + inset);
                     }
                 },
                 after);
@@ -222,7 +220,7 @@ public:
         }
         line_.x2 = end.x() == start_.x() ? line_.x1 : editValue(end.x() / ed_.z());
         line_.y2 = end.y() == start_.y() ? line_.y1 : editValue(end.y() / ed_.z());
-        ed_.notifyPage();
+        ed_.notifyOverlay();
     }
 
     void release(QPointF) override {
@@ -261,7 +259,7 @@ public:
         shape_.top = editValue(std::min(pt.y(), start_.y()) / z);
         shape_.width = editValue(std::fabs(pt.x() - start_.x()) / z);
         shape_.height = editValue(std::fabs(pt.y() - start_.y()) / z);
-        ed_.notifyPage();
+        ed_.notifyOverlay();
     }
 
     void release(QPointF) override {

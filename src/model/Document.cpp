@@ -11,9 +11,15 @@ QRectF PageSetup::marginBox() const {
 
 int Document::indexOf(ObjectId id) const {
     if (id == 0) return -1;
-    for (size_t i = 0; i < objects_.size(); ++i)
-        if (objects_[i].id == id) return static_cast<int>(i);
-    return -1;
+    if (!positionsValid_) {
+        positions_.clear();
+        positions_.reserve(objects_.size());
+        for (size_t i = 0; i < objects_.size(); ++i)
+            positions_[objects_[i].id] = static_cast<int>(i);
+        positionsValid_ = true;
+    }
+    const auto it = positions_.find(id);
+    return it == positions_.end() ? -1 : it->second;
 }
 
 const Object* Document::find(ObjectId id) const {
@@ -29,6 +35,7 @@ Object* Document::find(ObjectId id) {
 ObjectId Document::add(ObjectData data) {
     const ObjectId id = nextId_++;
     objects_.push_back(Object{id, std::move(data)});
+    if (positionsValid_) positions_[id] = count() - 1;
     return id;
 }
 
@@ -37,7 +44,12 @@ void Document::insert(int index, Object object) {
     nextId_ = std::max(nextId_, object.id + 1);
     const int n = count();
     const int at = index < 0 || index > n ? n : index;
+    const ObjectId id = object.id;
     objects_.insert(objects_.begin() + at, std::move(object));
+    if (at == n && positionsValid_)
+        positions_[id] = at;
+    else
+        orderChanged();
 }
 
 Object Document::take(ObjectId id) {
@@ -45,6 +57,10 @@ Object Document::take(ObjectId id) {
     if (i < 0) return Object{};
     Object o = std::move(objects_[static_cast<size_t>(i)]);
     objects_.erase(objects_.begin() + i);
+    if (i == count() && positionsValid_)
+        positions_.erase(id);
+    else
+        orderChanged();
     return o;
 }
 
@@ -52,12 +68,12 @@ void Document::restack(ObjectId id, int index) {
     const int from = indexOf(id);
     if (from < 0) return;
     const int to = std::clamp(index, 0, count() - 1);
+    if (from != to) orderChanged();
     if (from < to)
         std::rotate(objects_.begin() + from, objects_.begin() + from + 1,
                     objects_.begin() + to + 1);
     else if (from > to)
-        std::rotate(objects_.begin() + to, objects_.begin() + from,
-                    objects_.begin() + from + 1);
+        std::rotate(objects_.begin() + to, objects_.begin() + from, objects_.begin() + from + 1);
 }
 
 void Document::replace(ObjectId id, ObjectData data) {
@@ -66,6 +82,7 @@ void Document::replace(ObjectId id, ObjectData data) {
 
 void Document::clear() {
     objects_.clear();
+    orderChanged();
     page = PageSetup{};
     background = Background{};
 }

@@ -4,6 +4,7 @@
 #include "model/Objects.h"
 
 #include <QRectF>
+#include <unordered_map>
 #include <vector>
 
 namespace zep {
@@ -63,6 +64,11 @@ public:
 private:
     std::vector<Object> objects_;
     ObjectId nextId_ = 1;
+    // Where each id sits, rebuilt on the first look-up after the order
+    // changed, so finding an object costs no scan of a long list.
+    mutable std::unordered_map<ObjectId, int> positions_;
+    mutable bool positionsValid_ = false;
+    void orderChanged() { positionsValid_ = false; }
 };
 
 } // namespace zep

@@ -74,7 +74,53 @@ QHash<BoxKey, QSizeF>& boxCache() {
     return cache;
 }
 
+struct FontKey {
+    QString name;
+    double size;
+    bool pixels, bold, italic, underline;
+    bool operator==(const FontKey&) const = default;
+};
+
+size_t qHash(const FontKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.name, k.size, k.pixels, k.bold, k.italic, k.underline);
+}
+
+// Few distinct fonts appear on a page; this only bounds a pathological one.
+constexpr qsizetype kMaxCachedFonts = 4096;
+
+QMutex fontMutex;
+
+const QFont& measuringFont(const TextObject& t, double pointSize) {
+    static QHash<FontKey, QFont> cache;
+    const QMutexLocker lock(&fontMutex);
+    FontKey key{t.fontName, pointSize, false, t.bold, t.italic, t.underline};
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() >= kMaxCachedFonts) cache.clear();
+        it = cache.insert(key, textFont(t, pointSize));
+    }
+    return *it;
+}
+
 } // namespace
+
+const DrawingFont& drawingFont(const TextObject& t, int pixelSize) {
+    static QHash<FontKey, DrawingFont> cache;
+    const QMutexLocker lock(&fontMutex);
+    FontKey key{t.fontName, static_cast<double>(pixelSize), true, t.bold, t.italic, t.underline};
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() >= kMaxCachedFonts) cache.clear();
+        DrawingFont d;
+        d.font = textFont(t, 12);
+        d.font.setPixelSize(pixelSize);
+        const QFontMetricsF fm(d.font);
+        d.ascent = fm.ascent();
+        d.height = fm.height();
+        it = cache.insert(key, d);
+    }
+    return *it;
+}
 
 QString trimBlanks(const QString& s) {
     qsizetype b = 0, e = s.size();
@@ -127,7 +173,7 @@ QSizeF textBoxSize(const TextObject& t, double z) {
         const auto it = boxCache().constFind(key);
         if (it != boxCache().cend()) return *it;
     }
-    const QFont font = textFont(t, size);
+    const QFont& font = measuringFont(t, size);
     const QSizeF box =
         t.vertical ? measureVertical(t.caption, font) : measureCaption(t.caption, font);
     const QMutexLocker lock(&boxMutex);

@@ -13,6 +13,15 @@ namespace zep {
 // The text's font at a size in points.
 QFont textFont(const TextObject& t, double pointSize);
 
+// A font for drawing a text at a pixel size in the painter's units, with its
+// ascent and line height. Made once per distinct font and shared: resolving
+// a font is slow next to drawing with it. Only for the thread that draws.
+struct DrawingFont {
+    QFont font;
+    double ascent = 0, height = 0;
+};
+const DrawingFont& drawingFont(const TextObject& t, int pixelSize);
+
 // Size in twips a caption takes in a font: one row per line, each dimension
 // rounded up to whole pixels.
 QSizeF measureCaption(const QString& caption, const QFont& font);

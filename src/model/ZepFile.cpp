@@ -8,6 +8,7 @@
 #include "model/TextLayout.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QStringDecoder>
 #include <array>
@@ -225,7 +226,7 @@ public:
             qsizetype len = end - start;
             if (end > start && s[end - 1] == QLatin1Char('\r')) --len;
             line_ = k + 1;
-            handleLine(s.mid(start, len));
+            handleLine(QStringView(s).mid(start, len));
             start = next;
             ++k;
             const int percent = static_cast<int>(100.0 * (k + 1) / total);
@@ -252,24 +253,33 @@ public:
     }
 
 private:
-    void handleLine(const QString& line) {
-        const QString head = trimBlanks(line.left(5));
-        if (head == QLatin1String("BEGIN")) {
-            QString rest = line.mid(5);
-            const qsizetype paren = rest.indexOf(QLatin1Char('('));
+    static QStringView trimmedView(QStringView v) {
+        qsizetype b = 0, e = v.size();
+        while (b < e && v[b] == u' ')
+            ++b;
+        while (e > b && v[e - 1] == u' ')
+            --e;
+        return v.mid(b, e - b);
+    }
+
+    void handleLine(QStringView line) {
+        const QStringView head = trimmedView(line.left(5));
+        if (head == u"BEGIN") {
+            QStringView rest = line.mid(5);
+            const qsizetype paren = rest.indexOf(u'(');
             if (paren >= 0) rest.truncate(paren);
             if (!blockName_.isEmpty())
                 lose(QStringLiteral("%1번째 줄: '%2' 블록이 끝나지 않은 채 다음 블록이 "
                                     "시작되어 읽지 않았습니다.")
                          .arg(blockLine_)
                          .arg(blockName_));
-            blockName_ = trimBlanks(rest);
+            blockName_ = trimmedView(rest).toString();
             blockLine_ = line_;
             inText_ = false;
-        } else if (head == QLatin1String("END")) {
+        } else if (head == u"END") {
             finishBlock();
             blockName_.clear();
-        } else if (inText_ && (line.left(6) != kIndent || !line.contains(QLatin1Char('=')))) {
+        } else if (inText_ && (line.left(6) != kIndent || !line.contains(u'='))) {
             text_ += kCrLf;
             text_ += line;
         } else {
@@ -277,78 +287,186 @@ private:
         }
     }
 
-    void keyLine(const QString& line) {
-        const qsizetype eq = line.indexOf(QLatin1Char('='), 5);
-        if (eq < 0) return;
-        const QString key = trimBlanks(line.mid(5, eq - 5)).toUpper();
-        const QString value = line.mid(eq + 1);
-        auto number = [&value] { return leadingNumber(value); };
-        auto flag = [&value] { return value == QLatin1String("True"); };
+    enum class Key {
+        None,
+        Picture,
+        Landscape,
+        MarginTop,
+        MarginBottom,
+        MarginLeft,
+        MarginRight,
+        Left,
+        Top,
+        Width,
+        Height,
+        Text,
+        FontName,
+        FontSize,
+        FontBold,
+        FontUnderline,
+        FontItalic,
+        AutoSize,
+        Colour,
+        BackColour,
+        BorderStyle,
+        BorderWidth,
+        BackStyle,
+        Shape,
+        X1,
+        Y1,
+        X2,
+        Y2
+    };
 
-        if (key == QLatin1String("PICTURE"))
-            picturePath_ = value;
-        else if (key == QLatin1String("LANDSCAPE"))
+    // Keys are matched without case, as the program that wrote them did.
+    static Key keyOf(QStringView name) {
+        static const QHash<QString, Key> keys = {{"PICTURE", Key::Picture},
+                                                 {"LANDSCAPE", Key::Landscape},
+                                                 {"MARGINTOP", Key::MarginTop},
+                                                 {"MARGINBOTTOM", Key::MarginBottom},
+                                                 {"MARGINLEFT", Key::MarginLeft},
+                                                 {"MARGINRIGHT", Key::MarginRight},
+                                                 {"LEFT", Key::Left},
+                                                 {"TOP", Key::Top},
+                                                 {"WIDTH", Key::Width},
+                                                 {"HEIGHT", Key::Height},
+                                                 {"TEXT", Key::Text},
+                                                 {"FONTNAME", Key::FontName},
+                                                 {"FONTSIZE", Key::FontSize},
+                                                 {"FONTBOLD", Key::FontBold},
+                                                 {"FONTUNDERLINE", Key::FontUnderline},
+                                                 {"FONTITALIC", Key::FontItalic},
+                                                 {"AUTOSIZE", Key::AutoSize},
+                                                 {"FORECOLOR", Key::Colour},
+                                                 {"BORDERCOLOR", Key::Colour},
+                                                 {"BACKCOLOR", Key::BackColour},
+                                                 {"BORDERSTYLE", Key::BorderStyle},
+                                                 {"BORDERWIDTH", Key::BorderWidth},
+                                                 {"BACKSTYLE", Key::BackStyle},
+                                                 {"SHAPE", Key::Shape},
+                                                 {"X1", Key::X1},
+                                                 {"Y1", Key::Y1},
+                                                 {"X2", Key::X2},
+                                                 {"Y2", Key::Y2}};
+        // Plain ASCII upper-cased in place; anything else the slow, exact way.
+        char16_t buf[16];
+        if (name.size() <= 16) {
+            bool ascii = true;
+            for (qsizetype i = 0; i < name.size() && ascii; ++i) {
+                const char16_t c = name[i].unicode();
+                ascii = c < 128;
+                buf[i] = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
+            }
+            if (ascii)
+                return keys.value(
+                    QString::fromRawData(reinterpret_cast<const QChar*>(buf), name.size()),
+                    Key::None);
+        }
+        return keys.value(name.toString().toUpper(), Key::None);
+    }
+
+    void keyLine(QStringView line) {
+        const qsizetype eq = line.indexOf(u'=', 5);
+        if (eq < 0) return;
+        const Key key = keyOf(trimmedView(line.mid(5, eq - 5)));
+        if (key == Key::None) return;
+        const QStringView value = line.mid(eq + 1);
+        auto number = [&value] { return leadingNumber(value); };
+        auto flag = [&value] { return value == u"True"; };
+        switch (key) {
+        case Key::None:
+            break;
+        case Key::Picture:
+            picturePath_ = value.toString();
+            break;
+        case Key::Landscape:
             landscape_ = flag();
-        else if (key == QLatin1String("MARGINTOP"))
+            break;
+        case Key::MarginTop:
             setInteger(marginTop_, number());
-        else if (key == QLatin1String("MARGINBOTTOM"))
+            break;
+        case Key::MarginBottom:
             setInteger(marginBottom_, number());
-        else if (key == QLatin1String("MARGINLEFT"))
+            break;
+        case Key::MarginLeft:
             setInteger(marginLeft_, number());
-        else if (key == QLatin1String("MARGINRIGHT"))
+            break;
+        case Key::MarginRight:
             setInteger(marginRight_, number());
-        else if (key == QLatin1String("LEFT"))
+            break;
+        case Key::Left:
             setValue(left_, number());
-        else if (key == QLatin1String("TOP"))
+            break;
+        case Key::Top:
             setValue(top_, number());
-        else if (key == QLatin1String("WIDTH"))
+            break;
+        case Key::Width:
             setValue(width_, number());
-        else if (key == QLatin1String("HEIGHT"))
+            break;
+        case Key::Height:
             setValue(height_, number());
-        else if (key == QLatin1String("TEXT")) {
+            break;
+        case Key::Text:
             inText_ = true;
-            text_ = trimBlanks(value);
-        } else if (key == QLatin1String("FONTNAME")) {
+            text_ = trimmedView(value).toString();
+            break;
+        case Key::FontName:
             inText_ = false;
-            fontName_ = trimBlanks(value);
-        } else if (key == QLatin1String("FONTSIZE"))
+            fontName_ = trimmedView(value).toString();
+            break;
+        case Key::FontSize:
             setInteger(fontSize_, number());
-        else if (key == QLatin1String("FONTBOLD"))
+            break;
+        case Key::FontBold:
             bold_ = flag();
-        else if (key == QLatin1String("FONTUNDERLINE"))
+            break;
+        case Key::FontUnderline:
             underline_ = flag();
-        else if (key == QLatin1String("FONTITALIC"))
+            break;
+        case Key::FontItalic:
             italic_ = flag();
-        else if (key == QLatin1String("AUTOSIZE"))
+            break;
+        case Key::AutoSize:
             autoSize_ = flag();
-        else if (key == QLatin1String("FORECOLOR") || key == QLatin1String("BORDERCOLOR"))
+            break;
+        case Key::Colour:
             setInteger(colour_, number());
-        else if (key == QLatin1String("BACKCOLOR"))
+            break;
+        case Key::BackColour:
             setInteger(backColour_, number());
-        else if (key == QLatin1String("BORDERSTYLE"))
+            break;
+        case Key::BorderStyle:
             setInteger(borderStyle_, number());
-        else if (key == QLatin1String("BORDERWIDTH"))
+            break;
+        case Key::BorderWidth:
             setInteger(borderWidth_, number());
-        else if (key == QLatin1String("BACKSTYLE"))
+            break;
+        case Key::BackStyle:
             setInteger(backStyle_, number());
-        else if (key == QLatin1String("SHAPE"))
+            break;
+        case Key::Shape:
             setInteger(shape_, number());
-        else if (key == QLatin1String("X1"))
+            break;
+        case Key::X1:
             setValue(x1_, number());
-        else if (key == QLatin1String("Y1"))
+            break;
+        case Key::Y1:
             setValue(y1_, number());
-        else if (key == QLatin1String("X2"))
+            break;
+        case Key::X2:
             setValue(x2_, number());
-        else if (key == QLatin1String("Y2"))
+            break;
+        case Key::Y2:
             setValue(y2_, number());
+            break;
+        }
     }
 
     void finishBlock() {
         if (blockName_ == QLatin1String("picLayer")) {
             sawPage_ = true;
             pageBlock();
-        }
-        else if (blockName_ == kPictureName)
+        } else if (blockName_ == kPictureName)
             pictureBlock();
         else if (blockName_ == kTextName)
             textBlock();

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 namespace zep {
 
@@ -108,16 +109,15 @@ void drawShape(QPainter& p, const ShapeObject& s, const RenderOptions& o) {
 
 void drawText(QPainter& p, const TextObject& t) {
     // The font is sized in painter units: one em is the point size × 20 twips.
-    QFont f = textFont(t, t.fontSize);
-    const int px = std::max(1, static_cast<int>(std::lround(t.fontSize * 20.0)));
-    f.setPixelSize(px);
-    p.setFont(f);
+    const double em = t.fontSize * 20.0;
+    const int px = em < 1 ? 1 : em > 1e6 ? 1000000 : static_cast<int>(std::lround(em));
+    const DrawingFont& f = drawingFont(t, px);
+    p.setFont(f.font);
     p.setPen(toQColor(t.colour));
-    const QFontMetricsF fm(f);
     double y = t.top;
     for (const QString& row : textRows(t)) {
-        p.drawText(QPointF(t.left, y + fm.ascent()), row);
-        y += fm.height();
+        p.drawText(QPointF(t.left, y + f.ascent), row);
+        y += f.height;
     }
 }
 
@@ -126,6 +126,20 @@ void drawPicture(QPainter& p, const PictureObject& e) {
 }
 
 } // namespace
+
+QRectF paintBounds(const ObjectData& object) {
+    // Two screen pixels at the smallest zoom, for the screen's whole-pixel rules.
+    constexpr double kSlack = 2 * kTwipsPerPixel / 0.1;
+    const QRectF box = bounds(object).normalized();
+    double pad = kSlack;
+    if (const auto* l = std::get_if<LineObject>(&object))
+        pad += l->borderWidth * kTwipsPerPixel;
+    else if (const auto* s = std::get_if<ShapeObject>(&object))
+        pad += s->borderWidth * kTwipsPerPixel;
+    else if (const auto* t = std::get_if<TextObject>(&object))
+        pad += std::fabs(t->fontSize) * 20.0 / 2; // italics and accents reach out
+    return box.adjusted(-pad, -pad, pad, pad);
+}
 
 void renderObject(QPainter& p, const ObjectData& object, const RenderOptions& o) {
     std::visit(
@@ -158,17 +172,20 @@ void renderPage(QPainter& p, const Document& doc, const RenderOptions& o) {
     }
     if (!doc.background.picture.isNull()) doc.background.picture.draw(p, margin);
 
-    // Lines and borders reach a little past their box.
-    const QRectF clip = o.clip.isNull() ? QRectF() : o.clip.adjusted(-300, -300, 300, 300);
+    const QRectF clip = o.clip;
     for (const Object& obj : doc.objects()) {
         if (o.hidden != 0 && obj.id == o.hidden) continue;
-        if (!clip.isNull()) {
-            // A line's box may have no width or height: compare the edges.
-            const QRectF b = bounds(obj.data).normalized();
-            if (b.right() < clip.left() || b.left() > clip.right() || b.bottom() < clip.top() ||
-                b.top() > clip.bottom())
-                continue;
-        }
+        const QRectF b = paintBounds(obj.data);
+        // Nothing that far out can be on any paper; the painter's integer
+        // arithmetic would overflow trying.
+        constexpr double kFar = 1e9;
+        if (!(std::fabs(b.left()) < kFar && std::fabs(b.right()) < kFar &&
+              std::fabs(b.top()) < kFar && std::fabs(b.bottom()) < kFar))
+            continue;
+        // Edges compared, not intersects(): a line's box may be empty.
+        if (!clip.isNull() && (b.right() < clip.left() || b.left() > clip.right() ||
+                               b.bottom() < clip.top() || b.top() > clip.bottom()))
+            continue;
         renderObject(p, obj.data, o);
     }
     p.restore();

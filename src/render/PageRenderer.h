@@ -27,6 +27,10 @@ struct RenderOptions {
 // corner; objects are drawn from their stored values.
 void renderPage(QPainter& p, const Document& doc, const RenderOptions& options = {});
 
+// The area an object may paint, in twips at 100 %: its box and what a
+// border, a pixel rule on the screen or a letter's overhang reaches past it.
+QRectF paintBounds(const ObjectData& object);
+
 // One object, the same way (used by the page, drag previews and dialogs).
 void renderObject(QPainter& p, const ObjectData& object, const RenderOptions& options = {});
 

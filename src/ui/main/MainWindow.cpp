@@ -1,5 +1,9 @@
 #include "ui/main/MainWindow.h"
 
+#include "base/Units.h"
+#include "model/TextLayout.h"
+#include "model/ZepFile.h"
+#include "render/Zoom.h"
 #include "ui/colour/ColourDialog.h"
 #include "ui/colour/ColourStrip.h"
 #include "ui/dialogs/LineDialog.h"
@@ -7,18 +11,14 @@
 #include "ui/dialogs/ShapeDialog.h"
 #include "ui/dialogs/SizeDialog.h"
 #include "ui/dialogs/TextDialog.h"
-#include "model/TextLayout.h"
-#include "ui/print/PageSetupDialog.h"
-#include "ui/print/Preview.h"
-#include "ui/print/PrinterSetupDialog.h"
-#include "base/Units.h"
 #include "ui/main/AboutBox.h"
 #include "ui/main/HelpWindow.h"
 #include "ui/main/Icons.h"
 #include "ui/main/Prompt.h"
 #include "ui/main/StatusStrip.h"
-#include "model/ZepFile.h"
-#include "render/Zoom.h"
+#include "ui/print/PageSetupDialog.h"
+#include "ui/print/Preview.h"
+#include "ui/print/PrinterSetupDialog.h"
 #include "ui/view/PageView.h"
 
 #include <QApplication>
@@ -189,10 +189,10 @@ void MainWindow::buildMenus() {
 void MainWindow::buildUndoActions(QMenu* edit) {
     QAction* undo = addItem(edit, "mnu실행취소", QStringLiteral("실행 취소"),
                             QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction* redo = addItem(edit, "mnu재실행", QStringLiteral("다시 실행"),
-                            QKeySequence(Qt::CTRL | Qt::Key_Y));
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
-                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    QAction* redo =
+        addItem(edit, "mnu재실행", QStringLiteral("다시 실행"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     addItem(edit, "mnuEHipen1", "-");
     connect(undo, &QAction::triggered, this, [this] { editor.undoStack().undo(); });
     connect(redo, &QAction::triggered, this, [this] { editor.undoStack().redo(); });
@@ -427,7 +427,7 @@ void MainWindow::buildToolPalette() {
 
 void MainWindow::buildColourPanel() {
     colourStrip_ = new ColourStrip(editor, this);
-    colourStrip_->requestRepaint = [this] { pageChanged(); };
+    colourStrip_->requestRepaint = [this] { overlayChanged(); };
 }
 
 // ---------------------------------------------------------------- commands
@@ -698,8 +698,13 @@ void MainWindow::setBusy(bool busy) {
     }
 }
 
-void MainWindow::pageChanged(const QRectF&) {
-    if (view_) view_->surface()->update();
+void MainWindow::overlayChanged() {
+    if (view_) view_->surface()->overlayChanged();
+    if (colourStrip_) colourStrip_->refresh();
+}
+
+void MainWindow::pageChanged(const QRectF& damaged) {
+    if (view_) view_->surface()->documentChanged(damaged);
     if (colourStrip_) colourStrip_->refresh();
 }
 

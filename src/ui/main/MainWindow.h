@@ -2,15 +2,15 @@
 // frmZEP: the one document window. It owns the editor and the document for
 // the run, lays out the menus, tool bars, page view and colour panel, and
 // turns their events into editor calls.
+#include "base/ProgramFolder.h"
 #include "editing/Editor.h"
 #include "editing/FileCommands.h"
 #include "editing/Recovery.h"
 #include "platform/PrintSettings.h"
-#include "base/ProgramFolder.h"
 
 #include <QMainWindow>
-#include <QTimer>
 #include <QMap>
+#include <QTimer>
 #include <memory>
 
 class QAction;
@@ -80,6 +80,7 @@ public:
                            const QString& name) override;
     void setBusy(bool busy) override;
     void pageChanged(const QRectF& damaged = {}) override;
+    void overlayChanged() override;
     void layoutChanged() override;
     void statusChanged() override;
     void titleChanged() override;

@@ -1,12 +1,12 @@
 #include "ui/view/PageView.h"
 
-#include "editing/Editor.h"
-#include "editing/ColourStripLogic.h"
-#include "platform/ScreenColour.h"
-#include "ui/colour/ColourStrip.h"
-#include "render/PageRenderer.h"
 #include "base/Units.h"
+#include "editing/ColourStripLogic.h"
+#include "editing/Editor.h"
+#include "platform/ScreenColour.h"
+#include "render/PageRenderer.h"
 #include "render/Rulers.h"
+#include "ui/colour/ColourStrip.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -61,24 +61,72 @@ void PageSurface::relayout() {
     update();
 }
 
-void PageSurface::paintEvent(QPaintEvent* ev) {
-    QPainter p(this);
-    p.fillRect(ev->rect(), Qt::white);
-    if (!editor_.pageVisible) return;
+QRect PageSurface::toPixels(const QRectF& r) const {
+    const double s = editor_.z() / kTpp;
+    const QRectF px(r.x() * s, r.y() * s, r.width() * s, r.height() * s);
+    // A pixel more on each side for rounding at the edges.
+    return px.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(rect());
+}
+
+void PageSurface::documentChanged(const QRectF& damaged) {
+    if (damaged.isNull())
+        dirty_ = QRegion(rect());
+    else
+        dirty_ += toPixels(damaged);
+    update();
+}
+
+void PageSurface::bringCacheUpToDate() {
     const Document& doc = editor_.doc();
     const double z = editor_.z();
-    p.save();
-    p.scale(z / kTpp, z / kTpp);
+    if (cache_.size() != size() || z != cacheZoom_) {
+        cache_ = QImage(size(), QImage::Format_RGB32);
+        cacheZoom_ = z;
+        dirty_ = QRegion(rect());
+    }
+    const ObjectId hidden = editor_.hiddenObject();
+    if (hidden != cacheHidden_) {
+        for (const ObjectId id : {hidden, static_cast<ObjectId>(cacheHidden_)})
+            if (const Object* o = doc.find(id)) dirty_ += toPixels(paintBounds(o->data));
+        cacheHidden_ = hidden;
+    }
+    if (dirty_.isEmpty()) return;
+    QPainter p(&cache_);
     RenderOptions o;
     o.screen = true;
     o.zoom = z;
-    o.hidden = editor_.hiddenObject();
-    const QRectF exposed = ev->rect();
-    o.clip = QRectF(exposed.x() * kTpp / z, exposed.y() * kTpp / z, exposed.width() * kTpp / z,
-                    exposed.height() * kTpp / z);
-    renderPage(p, doc, o);
-    if (const auto drawn = editor_.beingDrawn()) renderObject(p, *drawn, o);
-    p.restore();
+    o.hidden = hidden;
+    for (const QRect& r : dirty_) {
+        p.save();
+        p.setClipRect(r);
+        p.fillRect(r, Qt::white);
+        p.scale(z / kTpp, z / kTpp);
+        o.clip =
+            QRectF(r.x() * kTpp / z, r.y() * kTpp / z, r.width() * kTpp / z, r.height() * kTpp / z);
+        renderPage(p, doc, o);
+        p.restore();
+    }
+    dirty_ = QRegion();
+}
+
+void PageSurface::paintEvent(QPaintEvent* ev) {
+    QPainter p(this);
+    if (!editor_.pageVisible) {
+        p.fillRect(ev->rect(), Qt::white);
+        return;
+    }
+    bringCacheUpToDate();
+    p.drawImage(ev->rect(), cache_, ev->rect());
+    if (const auto drawn = editor_.beingDrawn()) {
+        const double z = editor_.z();
+        p.save();
+        p.scale(z / kTpp, z / kTpp);
+        RenderOptions o;
+        o.screen = true;
+        o.zoom = z;
+        renderObject(p, *drawn, o);
+        p.restore();
+    }
 
     // Selection marks above everything, in on-page twips.
     p.save();

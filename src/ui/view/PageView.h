@@ -1,5 +1,7 @@
 #pragma once
 // The scrolling page view vsvLayer: both rulers and the page surface picLayer.
+#include <QImage>
+#include <QRegion>
 #include <QScrollArea>
 #include <QWidget>
 
@@ -8,13 +10,19 @@ namespace zep {
 class Editor;
 
 // picLayer: paints the page through the renderer and the selection marks on
-// top, and turns mouse events into the editor's pointer calls.
+// top, and turns mouse events into the editor's pointer calls. The page is
+// kept drawn in an image at the zoom; an edit draws again only the area it
+// damaged, and marks, outlines and previews are drawn over it each frame.
 class PageSurface : public QWidget {
     Q_OBJECT
 public:
     PageSurface(Editor& editor, QWidget* parent);
     void relayout(); // size from the page at the zoom
     static QPointF toTwips(QPointF px);
+    // The document changed within damaged (page twips at 100 %; null: all).
+    void documentChanged(const QRectF& damaged);
+    // Only what lies over the page changed.
+    void overlayChanged() { update(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -25,7 +33,13 @@ protected:
 
 private:
     Editor& editor_;
+    QImage cache_; // the page without the overlay, at cacheZoom_
+    double cacheZoom_ = 0;
+    quint64 cacheHidden_ = 0; // the object the cache leaves out (being dragged)
+    QRegion dirty_;           // pixels of the cache to draw again
     void updateCursor(QPointF twips);
+    void bringCacheUpToDate();
+    QRect toPixels(const QRectF& twips100) const;
 };
 
 class RulerWidget : public QWidget {
