@@ -163,17 +163,21 @@ void renderPage(QPainter& p, const Document& doc, const RenderOptions& o) {
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     const QRectF margin = doc.page.marginBox();
-    if (o.screen) {
-        QPen pen(Qt::black);
-        pen.setCosmetic(true);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(margin);
+    if (o.from <= 0) {
+        if (o.screen) {
+            QPen pen(Qt::black);
+            pen.setCosmetic(true);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(margin);
+        }
+        if (!doc.background.picture.isNull()) doc.background.picture.draw(p, margin);
     }
-    if (!doc.background.picture.isNull()) doc.background.picture.draw(p, margin);
 
     const QRectF clip = o.clip;
-    for (const Object& obj : doc.objects()) {
+    const int from = std::max(0, o.from), to = o.to < 0 ? doc.count() : std::min(o.to, doc.count());
+    for (int k = from; k < to; ++k) {
+        const Object& obj = doc.at(k);
         if (o.hidden != 0 && obj.id == o.hidden) continue;
         const QRectF b = paintBounds(obj.data);
         // Nothing that far out can be on any paper; the painter's integer

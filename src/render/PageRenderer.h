@@ -21,6 +21,10 @@ struct RenderOptions {
     QRectF clip;
     // An object left out (one being dragged); 0 for none.
     ObjectId hidden = 0;
+    // The stacking positions drawn, [from, to); to < 0: to the end. The
+    // margin box and the background come with position 0, so a page can be
+    // drawn in parts, one after the other.
+    int from = 0, to = -1;
 };
 
 // The painter's units must be page twips at 100 % with (0, 0) at the paper's

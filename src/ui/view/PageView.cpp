@@ -73,6 +73,39 @@ void PageSurface::documentChanged(const QRectF& damaged) {
         dirty_ = QRegion(rect());
     else
         dirty_ += toPixels(damaged);
+    // A page being drawn anew for a zoom starts again with the change in it.
+    if (nextFrom_ >= 0) nextFrom_ = 0;
+    update();
+}
+
+void PageSurface::refineStep() {
+    if (nextFrom_ < 0 || next_.size() != size() || cacheZoom_ != editor_.z()) {
+        nextFrom_ = -1;
+        return;
+    }
+    const Document& doc = editor_.doc();
+    const double z = cacheZoom_;
+    // About a frame's work per step, so typing and scrolling go on meanwhile.
+    constexpr int kPart = 400;
+    QPainter p(&next_);
+    if (nextFrom_ == 0) p.fillRect(next_.rect(), Qt::white);
+    p.scale(z / kTpp, z / kTpp);
+    RenderOptions o;
+    o.screen = true;
+    o.zoom = z;
+    o.hidden = cacheHidden_;
+    o.from = nextFrom_;
+    o.to = nextFrom_ + kPart;
+    renderPage(p, doc, o);
+    p.end();
+    nextFrom_ += kPart;
+    if (nextFrom_ < doc.count()) {
+        refine_->start(0);
+        return;
+    }
+    cache_ = next_;
+    next_ = QImage();
+    nextFrom_ = -1;
     update();
 }
 
@@ -80,15 +113,33 @@ void PageSurface::bringCacheUpToDate() {
     const Document& doc = editor_.doc();
     const double z = editor_.z();
     if (cache_.size() != size() || z != cacheZoom_) {
-        cache_ = QImage(size(), QImage::Format_RGB32);
-        cacheZoom_ = z;
-        dirty_ = QRegion(rect());
+        constexpr int kQuickObjects = 2000;
+        if (!cache_.isNull() && doc.count() > kQuickObjects) {
+            // Many objects: the old picture scaled now, the exact one soon after.
+            cache_ = cache_.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            cacheZoom_ = z;
+            next_ = QImage(size(), QImage::Format_RGB32);
+            nextFrom_ = 0;
+            dirty_ = QRegion();
+            if (!refine_) {
+                refine_ = new QTimer(this);
+                refine_->setSingleShot(true);
+                connect(refine_, &QTimer::timeout, this, [this] { refineStep(); });
+            }
+            refine_->start(0);
+        } else {
+            cache_ = QImage(size(), QImage::Format_RGB32);
+            cacheZoom_ = z;
+            nextFrom_ = -1;
+            dirty_ = QRegion(rect());
+        }
     }
     const ObjectId hidden = editor_.hiddenObject();
     if (hidden != cacheHidden_) {
         for (const ObjectId id : {hidden, static_cast<ObjectId>(cacheHidden_)})
             if (const Object* o = doc.find(id)) dirty_ += toPixels(paintBounds(o->data));
         cacheHidden_ = hidden;
+        if (nextFrom_ >= 0) nextFrom_ = 0;
     }
     if (dirty_.isEmpty()) return;
     QPainter p(&cache_);

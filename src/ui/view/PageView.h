@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRegion>
 #include <QScrollArea>
+#include <QTimer>
 #include <QWidget>
 
 namespace zep {
@@ -37,6 +38,12 @@ private:
     double cacheZoom_ = 0;
     quint64 cacheHidden_ = 0; // the object the cache leaves out (being dragged)
     QRegion dirty_;           // pixels of the cache to draw again
+    // After a zoom the old image, scaled, stands in while the page is drawn
+    // anew at the zoom in parts, between events.
+    QImage next_;
+    int nextFrom_ = -1; // the next part to draw into next_; -1 while none is under way
+    QTimer* refine_ = nullptr;
+    void refineStep();
     void updateCursor(QPointF twips);
     void bringCacheUpToDate();
     QRect toPixels(const QRectF& twips100) const;
