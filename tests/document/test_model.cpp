@@ -86,8 +86,9 @@ TEST(Document, InsertPutsAnObjectBackWithItsId) {
     d.insert(99, Object{50, box(3)});
     d.insert(-1, Object{0, box(4)});
     EXPECT_EQ(lefts(d), (std::vector<double>{2, 1, 3, 4}));
-    EXPECT_GT(d.at(3).id, 50u);
-    EXPECT_GT(d.add(box(5)), d.at(3).id);
+    const ObjectId moved = d.at(3).id;
+    EXPECT_GT(moved, 50u);
+    EXPECT_GT(d.add(box(5)), moved);
     EXPECT_EQ(d.indexOf(b), 0);
 }
 
