@@ -49,14 +49,18 @@ ChangeObjectCommand::ChangeObjectCommand(CommandTarget t, ObjectId id, ObjectDat
     setText(text);
 }
 
+// Where it was and where it is, apart: a move across the page damages two
+// small areas, not the band between them.
 void ChangeObjectCommand::redo() {
     t_.doc->replace(object_, after_);
-    t_.notify(object_, paintBounds(before_) | paintBounds(after_));
+    t_.notify(object_, paintBounds(before_));
+    t_.notify(object_, paintBounds(after_));
 }
 
 void ChangeObjectCommand::undo() {
     t_.doc->replace(object_, before_);
-    t_.notify(object_, paintBounds(before_) | paintBounds(after_));
+    t_.notify(object_, paintBounds(after_));
+    t_.notify(object_, paintBounds(before_));
 }
 
 bool ChangeObjectCommand::mergeWith(const QUndoCommand* other) {

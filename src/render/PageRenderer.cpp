@@ -41,34 +41,36 @@ double zoomOf(const RenderOptions& o) {
     return o.zoom > 0 ? o.zoom : 1.0;
 }
 
-QPen borderPen(int style, ColourValue colour, double widthTwips) {
+// On the screen the width is in whole device pixels: a cosmetic pen, which
+// the raster engine draws without stroking a path.
+QPen borderPen(int style, ColourValue colour, double width, bool cosmetic) {
     const Qt::PenStyle ps = penStyleFor(style);
     if (ps == Qt::NoPen) return QPen(Qt::NoPen);
     QPen pen(toQColor(colour));
     pen.setStyle(ps);
-    pen.setWidthF(std::max(widthTwips, 0.0));
+    pen.setCosmetic(cosmetic);
+    pen.setWidthF(std::max(width, 0.0));
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     return pen;
 }
 
-// Width in page twips: on screen the whole pixels the zoom shows, in print
-// the stored pixels at 15 twips each.
-double penWidth(int pixels, const RenderOptions& o) {
-    if (!o.screen) return pixels * kTwipsPerPixel;
-    const double z = zoomOf(o);
-    return ScaledBorderWidth(z, pixels) * kTwipsPerPixel / z;
+// On screen the whole device pixels the zoom shows; in print the stored
+// pixels at 15 twips each, in page twips.
+QPen penFor(int style, ColourValue colour, int pixels, const RenderOptions& o) {
+    if (!o.screen) return borderPen(style, colour, pixels * kTwipsPerPixel, false);
+    return borderPen(style, colour, ScaledBorderWidth(zoomOf(o), pixels), true);
 }
 
 void drawLine(QPainter& p, const LineObject& l, const RenderOptions& o) {
-    const QPen pen = borderPen(l.borderStyle, l.colour, penWidth(l.borderWidth, o));
+    const QPen pen = penFor(l.borderStyle, l.colour, l.borderWidth, o);
     if (pen.style() == Qt::NoPen) return;
     p.setPen(pen);
     p.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
 }
 
 void drawShape(QPainter& p, const ShapeObject& s, const RenderOptions& o) {
-    p.setPen(borderPen(s.borderStyle, s.borderColour, penWidth(s.borderWidth, o)));
+    p.setPen(penFor(s.borderStyle, s.borderColour, s.borderWidth, o));
     p.setBrush(s.backStyle == 1 ? QBrush(toQColor(s.backColour)) : QBrush(Qt::NoBrush));
     QRectF box(s.left, s.top, s.width, s.height);
     // On screen the border runs one pixel inside the right and bottom edges.
