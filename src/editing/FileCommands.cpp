@@ -1,5 +1,6 @@
 #include "editing/FileCommands.h"
 
+#include "base/ProgramFolder.h"
 #include "editing/Editor.h"
 #include "model/Document.h"
 #include "model/Page.h"
@@ -59,7 +60,7 @@ bool FileCommands::OpenDocument() {
     BusyScope busy(&host_);
     if (!confirmDiscard(QStringLiteral("파일열기"))) return false;
     const QString path = host_.openFileDialog(QStringLiteral("ZEP파일 읽기"),
-                                              ed_.module.gAppPath + QStringLiteral("/WORK"),
+                                              documentsFolder(ed_.module.gAppPath),
                                               QStringLiteral("ZEP파일"));
     if (path.isEmpty()) return false;
     // Only names ending in ZEP (a dot is not required) that exist are taken.
@@ -138,7 +139,7 @@ bool FileCommands::SaveDocument() {
 bool FileCommands::SaveDocumentAs() {
     BusyScope busy(&host_);
     QString path = host_.saveFileDialog(QStringLiteral("ZEP파일 저장"),
-                                        ed_.module.gAppPath + QStringLiteral("/WORK"), kUntitled);
+                                        documentsFolder(ed_.module.gAppPath), kUntitled);
     if (path.isEmpty()) return false;
     if (path.right(4).toUpper() != QStringLiteral(".ZEP")) path += QStringLiteral(".ZEP");
     if (!write(path)) return false;
