@@ -2,6 +2,8 @@
 #include "editing/Snapping.h"
 #include "model/Geometry.h"
 #include "support/WindowFixture.h"
+#include "canvas/WindowDriver.h"
+#include "ui/view/PageView.h"
 
 #include <QAction>
 #include <gtest/gtest.h>
@@ -158,4 +160,26 @@ TEST(Centring, MenuCentresOnTheMarginBoxAsOneStepEach) {
     const int steps = f.ed().undoStack().count();
     f.w->action("mnu가운데")->trigger();
     EXPECT_EQ(f.ed().undoStack().count(), steps);
+}
+
+TEST(Snapping, ThePageDrawsTheGuideWhileTheDragSnaps) {
+    test::WindowDriver w(100);
+    const ObjectId id = w.addShape(1500, 1500, 1500, 900);
+    // The shape's centre to 43.5 twips short of the page's centre line (5953.5).
+    w.press(2250, 1950);
+    w.drag(2250 + 3660, 1950 + 1500);
+    ASSERT_EQ(w.ed().guides().size(), 1u);
+    const QImage shown = w.page()->grab().toImage();
+    auto guideAt = [&](int y) {
+        for (int x : {396, 397})
+            if (shown.pixelColor(x, y) == kGuideColour) return true;
+        return false;
+    };
+    EXPECT_TRUE(guideAt(20));   // the whole height of the page,
+    EXPECT_TRUE(guideAt(1000)); // far from the shape
+    w.release(2250 + 3660, 1950 + 1500);
+    EXPECT_DOUBLE_EQ(w.as<ShapeObject>(id).left, 5953.5 - 750);
+    const QImage after = w.page()->grab().toImage();
+    for (int x : {396, 397})
+        EXPECT_NE(after.pixelColor(x, 20), kGuideColour) << x;
 }
