@@ -217,6 +217,64 @@ QByteArray frameWmf() {
     return w.finish(5, QRect(0, 0, 2880, 1440), 1440);
 }
 
+// The program's icon: a red sign board with a yellow star and two lines of
+// writing, in shapes only so it reads the same at 16 and 256 pixels.
+void paintAppIcon(QPainter& p, qreal s) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal edge = qMax(1.0, s / 32.0);
+    p.setPen(QPen(QColor(120, 10, 20), edge));
+    p.setBrush(QColor(210, 30, 40));
+    p.drawRoundedRect(QRectF(s * 0.06, s * 0.14, s * 0.88, s * 0.72), s * 0.12, s * 0.12);
+    p.setPen(QPen(QColor(150, 90, 0), edge * 0.75));
+    p.setBrush(QColor(255, 210, 0));
+    p.drawPolygon(star(QPointF(s * 0.3, s * 0.42), s * 0.17, s * 0.07));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(s * 0.52, s * 0.33, s * 0.32, s * 0.1), s * 0.03, s * 0.03);
+    p.drawRoundedRect(QRectF(s * 0.18, s * 0.62, s * 0.66, s * 0.1), s * 0.03, s * 0.03);
+}
+
+QImage appIcon(int size) {
+    QImage img = canvas(size, size);
+    QPainter p(&img);
+    paintAppIcon(p, size);
+    p.end();
+    return img;
+}
+
+// A document's icon: a sheet with a folded corner carrying the sign.
+QImage documentIcon(int size) {
+    QImage img = canvas(size, size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size, fold = s * 0.22;
+    const qreal l = s * 0.14, r = s * 0.86, t = s * 0.04, b = s * 0.96;
+    p.setPen(QPen(QColor(110, 110, 110), qMax(1.0, s / 32.0)));
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF({QPointF(l, t), QPointF(r - fold, t), QPointF(r, t + fold),
+                             QPointF(r, b), QPointF(l, b)}));
+    p.setBrush(QColor(225, 225, 225));
+    p.drawPolygon(QPolygonF({QPointF(r - fold, t), QPointF(r - fold, t + fold), QPointF(r, t + fold)}));
+    p.translate(s * 0.2, s * 0.3);
+    paintAppIcon(p, s * 0.6);
+    p.end();
+    return img;
+}
+
+// hicolor/NxN/apps/zephyra.png and the document type's icon at the usual sizes.
+bool writeIcons(const QDir& root) {
+    bool ok = true;
+    for (const int n : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString dir = QStringLiteral("hicolor/%1x%1/").arg(n);
+        root.mkpath(dir + "apps");
+        root.mkpath(dir + "mimetypes");
+        ok &= writeIfChanged(root.filePath(dir + "apps/zephyra.png"), encoded(appIcon(n), "PNG"));
+        ok &= writeIfChanged(root.filePath(dir + "mimetypes/application-x-zephyra-sign.png"),
+                             encoded(documentIcon(n), "PNG"));
+    }
+    return ok;
+}
+
 } // namespace
 
 // The sample sign the README's start command opens.
@@ -287,6 +345,8 @@ QByteArray sampleSign(const QString& home) {
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc < 2) return 2;
+    // zephyra_make_assets HOME [ICONS]: ICONS gets the desktop's icon theme folders.
+    if (argc >= 3 && !writeIcons(QDir(QString::fromLocal8Bit(argv[2])))) return 1;
     const QDir home(QString::fromLocal8Bit(argv[1]));
     for (const char* sub : {"커서", "이미지", "WORK"})
         home.mkpath(QString::fromUtf8(sub));

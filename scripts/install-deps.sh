@@ -6,7 +6,8 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 PKGS=(cmake g++ make pkgconf libgtest-dev libgmock-dev fontconfig
   qt6-base-dev qt6-svg-dev fonts-nanum fonts-nanum-extra
   xvfb xauth xdotool poppler-utils cups printer-driver-cups-pdf
-  qt6-translations-l10n libbenchmark-dev)
+  qt6-translations-l10n libbenchmark-dev
+  desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev file)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

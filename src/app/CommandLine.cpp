@@ -9,7 +9,7 @@ namespace zep {
 CommandLine parseCommandLine(const QStringList& args) {
     CommandLine cl;
     QStringList rest;
-    bool exporting = false, dpiGiven = false;
+    bool exporting = false, dpiGiven = false, thumbnail = false, sizeGiven = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == "--help" || a == "-h") {
@@ -17,6 +17,23 @@ CommandLine parseCommandLine(const QStringList& args) {
             return cl;
         } else if (a == "--export") {
             exporting = true;
+        } else if (a == "--thumbnail") {
+            thumbnail = true;
+        } else if (a == "--size") {
+            if (i + 1 >= args.size()) {
+                cl.mode = CommandLine::Invalid;
+                cl.error = QStringLiteral("--size 다음에 크기(픽셀)를 적으십시오.");
+                return cl;
+            }
+            bool ok = false;
+            cl.size = args[++i].toInt(&ok);
+            if (!ok || cl.size < 1 || cl.size > 2048) {
+                cl.mode = CommandLine::Invalid;
+                cl.error =
+                    QStringLiteral("크기는 1에서 2048 사이의 정수여야 합니다: %1").arg(args[i]);
+                return cl;
+            }
+            sizeGiven = true;
         } else if (a == "--dpi") {
             if (i + 1 >= args.size()) {
                 cl.mode = CommandLine::Invalid;
@@ -40,6 +57,29 @@ CommandLine parseCommandLine(const QStringList& args) {
             rest << a;
         }
     }
+    if (exporting && thumbnail) {
+        cl.mode = CommandLine::Invalid;
+        cl.error = QStringLiteral("--export와 --thumbnail은 함께 쓸 수 없습니다.");
+        return cl;
+    }
+    if (sizeGiven && !thumbnail) {
+        cl.mode = CommandLine::Invalid;
+        cl.error = QStringLiteral("--size는 --thumbnail과 함께 씁니다.");
+        return cl;
+    }
+    if (thumbnail) {
+        if (rest.size() != 2 || dpiGiven) {
+            cl.mode = CommandLine::Invalid;
+            cl.error = dpiGiven ? QStringLiteral("--dpi는 --export와 함께 씁니다.")
+                                : QStringLiteral("--thumbnail 다음에 입력 파일과 출력 파일을 "
+                                                 "적으십시오.");
+            return cl;
+        }
+        cl.mode = CommandLine::Thumbnail;
+        cl.file = rest[0];
+        cl.output = rest[1];
+        return cl;
+    }
     if (exporting) {
         if (rest.size() != 2) {
             cl.mode = CommandLine::Invalid;
@@ -51,21 +91,23 @@ CommandLine parseCommandLine(const QStringList& args) {
         cl.file = rest[1];
         return cl;
     }
-    if (dpiGiven || rest.size() > 1) {
+    if (dpiGiven) {
         cl.mode = CommandLine::Invalid;
-        cl.error = dpiGiven ? QStringLiteral("--dpi는 --export와 함께 씁니다.")
-                            : QStringLiteral("열 문서는 하나만 적으십시오.");
+        cl.error = QStringLiteral("--dpi는 --export와 함께 씁니다.");
         return cl;
     }
-    if (!rest.isEmpty()) cl.file = rest[0];
+    // A file manager may hand over several documents (Exec=zephyra %F).
+    if (!rest.isEmpty()) cl.file = rest.takeFirst();
+    cl.moreFiles = rest;
     return cl;
 }
 
 QString usageText() {
     return QStringLiteral(
         "사용법:\n"
-        "  zephyra [문서.zep]\n"
-        "      편집기를 시작합니다. 문서를 적으면 그 문서를 엽니다.\n"
+        "  zephyra [문서.zep ...]\n"
+        "      편집기를 시작합니다. 문서를 적으면 그 문서를 엽니다. 여러 개를 적으면\n"
+        "      문서마다 창을 하나씩 엽니다.\n"
         "  zephyra --export 출력파일 입력.zep [--dpi N]\n"
         "      화면 없이 문서를 내보냅니다. 형식은 출력 파일의 확장자로 정합니다:\n"
         "        .pdf  벡터 PDF, 문서의 용지 크기와 방향 그대로 1:1\n"
@@ -74,6 +116,9 @@ QString usageText() {
         "        .zep  문서 파일로 다시 저장\n"
         "      성공하면 0, 실패하면 0이 아닌 값으로 끝납니다. 없는 그림 파일은\n"
         "      경고하고 나머지를 그립니다.\n"
+        "  zephyra --thumbnail 입력.zep 출력.png [--size N]\n"
+        "      화면 없이 문서의 미리보기 그림(PNG)을 만듭니다. 용지 전체를 N x N 픽셀\n"
+        "      안에 비율대로 맞춥니다 (기본 128, 1-2048). 끝나는 값은 --export와 같습니다.\n"
         "  zephyra --help\n"
         "      이 설명을 보입니다.\n"
         "\n"
@@ -82,6 +127,17 @@ QString usageText() {
 
 int runExport(const CommandLine& cl, const QString& appPath) {
     const ExportResult r = exportDocument(cl.file, cl.output, cl.dpi, appPath);
+    for (const QString& w : r.warnings)
+        std::fprintf(stderr, "zephyra: 경고: %s\n", w.toUtf8().constData());
+    if (!r.ok) {
+        std::fprintf(stderr, "zephyra: %s\n", r.error.toUtf8().constData());
+        return 1;
+    }
+    return 0;
+}
+
+int runThumbnail(const CommandLine& cl, const QString& appPath) {
+    const ExportResult r = exportThumbnail(cl.file, cl.output, cl.size, appPath);
     for (const QString& w : r.warnings)
         std::fprintf(stderr, "zephyra: 경고: %s\n", w.toUtf8().constData());
     if (!r.ok) {

@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHashFunctions>
+#include <QIcon>
+#include <QProcess>
 #include <QScreen>
 #include <cstdio>
 #include <memory>
@@ -18,9 +21,16 @@ QString programFolder() {
                                   QCoreApplication::applicationDirPath());
 }
 
-int runEditor(int argc, char** argv, const QString& startFile) {
+int runEditor(int argc, char** argv, const QString& startFile, const QStringList& moreFiles) {
     QApplication app(argc, argv);
+    // One document per window: the others get editors of their own.
+    for (const QString& f : moreFiles)
+        QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                {QDir::current().absoluteFilePath(f)});
     QApplication::setApplicationName(QStringLiteral("Zephyra"));
+    // Ties the windows to the desktop entry (its name and icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("zephyra"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("zephyra")));
     // Qt's own dialogs and buttons speak the program's language.
     zep::installQtKorean(app);
     zep::installFontSubstitutions();
@@ -49,6 +59,9 @@ int runEditor(int argc, char** argv, const QString& startFile) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The same page exports to the same bytes from the menu and the command
+    // line, run after run: the PDF writer orders its fonts by hash.
+    QHashSeed::setDeterministicGlobalSeed();
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
@@ -61,20 +74,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zephyra: %s\n\n%s", cl.error.toUtf8().constData(),
                      zep::usageText().toUtf8().constData());
         return 2;
-    case zep::CommandLine::Export: {
-        // No display is needed to export.
+    case zep::CommandLine::Export:
+    case zep::CommandLine::Thumbnail: {
+        // No display is needed to export; file managers make thumbnails
+        // without one too.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         zep::installFontSubstitutions();
         zep::FontRegistry fonts;
         const QString appPath = programFolder();
         fonts.registerFolder(appPath);
-        const int rc = zep::runExport(cl, appPath);
+        const int rc = cl.mode == zep::CommandLine::Export ? zep::runExport(cl, appPath)
+                                                           : zep::runThumbnail(cl, appPath);
         fonts.withdrawAll();
         return rc;
     }
     case zep::CommandLine::Edit:
         break;
     }
-    return runEditor(argc, argv, cl.file);
+    return runEditor(argc, argv, cl.file, cl.moreFiles);
 }

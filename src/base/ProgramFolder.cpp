@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QStandardPaths>
 
@@ -24,7 +25,36 @@ QString findProgramFolder(const QString& envValue, const QStringList& recordFile
         const QString path = QString::fromUtf8(f.readLine(4096)).trimmed();
         if (!path.isEmpty() && QDir(path).exists()) return withoutTrailingSeparator(path);
     }
+    // An installed program: bin/zephyra and share/zephyra under one prefix.
+    const QString installed = QDir::cleanPath(exeDir + QStringLiteral("/../share/zephyra"));
+    if (QFileInfo::exists(installed + QStringLiteral("/WORK"))) return installed;
     return withoutTrailingSeparator(exeDir);
+}
+
+QString documentsFolder(const QString& programFolder, bool programFolderWritable,
+                        const QString& userRoot) {
+    const QString work = programFolder + QStringLiteral("/WORK");
+    if (programFolderWritable || userRoot.isEmpty()) return work;
+    const QDir user(userRoot);
+    if (user.exists()) return user.absolutePath();
+    if (!QDir().mkpath(userRoot)) return work;
+    // Only when the folder is new: a sample the user deleted stays deleted.
+    const QDir samples(work);
+    for (const QString& name : samples.entryList({QStringLiteral("*.zep"), QStringLiteral("*.ZEP")},
+                                                 QDir::Files))
+        QFile::copy(samples.filePath(name), user.filePath(name));
+    // Copies of read-only files are read-only; the user's own may be changed.
+    for (const QString& name : user.entryList(QDir::Files))
+        QFile(user.filePath(name))
+            .setPermissions(QFile::permissions(user.filePath(name)) | QFileDevice::WriteOwner);
+    return user.absolutePath();
+}
+
+QString documentsFolder(const QString& programFolder) {
+    const QString work = programFolder + QStringLiteral("/WORK");
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documentsFolder(programFolder, QFileInfo(work).isDir() && QFileInfo(work).isWritable(),
+                           docs.isEmpty() ? QString() : docs + QStringLiteral("/Zephyra"));
 }
 
 QStringList installRecordFiles() {

@@ -37,4 +37,11 @@ struct ShapeLook {
     bool operator==(const ShapeLook&) const = default;
 };
 
+// The export dialog: the file to write (its extension picks the format)
+// and a PNG's resolution.
+struct ExportChoice {
+    QString path;
+    int dpi = 96;
+};
+
 } // namespace zep

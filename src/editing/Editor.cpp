@@ -10,13 +10,55 @@
 #include "model/TextLayout.h"
 #include "render/Zoom.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <cmath>
 
 namespace zep {
 
 namespace {
 constexpr double kPixel = kTwipsPerPixel;
+
+// A picture at its natural size, or a quarter of the printable width (height
+// on a landscape page) when it is more than half the paper, as the picture
+// tool places it.
+PictureObject placedPicture(const QString& path, const Picture& pic, const PageSetup& pg,
+                            double left, double top) {
+    PictureObject p;
+    p.path = path;
+    p.picture = pic;
+    p.left = left;
+    p.top = top;
+    const double W0 = std::trunc(pic.naturalSizeTwips().width());
+    const double H0 = std::trunc(pic.naturalSizeTwips().height());
+    if (W0 <= pg.width / 2.0 && H0 <= pg.height / 2.0) {
+        p.width = W0;
+        p.height = H0;
+    } else if (pg.width >= pg.height) {
+        const double h = (pg.height - (pg.marginTop + pg.marginBottom)) / 4.0;
+        p.height = editValue(h);
+        p.width = editValue(H0 > 0 ? h / H0 * W0 : 0);
+    } else {
+        const double w = (pg.width - (pg.marginLeft + pg.marginRight)) / 4.0;
+        p.width = editValue(w);
+        p.height = editValue(W0 > 0 ? w / W0 * H0 : 0);
+    }
+    return p;
+}
 } // namespace
+
+DropKind dropKindOf(const QString& path) {
+    const QFileInfo fi(path);
+    if (!fi.isFile()) return DropKind::Other;
+    static const QStringList pictures = {"jpg", "jpeg", "gif", "bmp", "ico", "cur", "wmf", "png"};
+    const QString ext = fi.suffix().toLower();
+    if (ext == QLatin1String("zep")) return DropKind::Document;
+    if (pictures.contains(ext)) return DropKind::Picture;
+    // A renamed document still starts with its page block.
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly) && f.read(14) == "BEGIN picLayer") return DropKind::Document;
+    return DropKind::Other;
+}
 
 bool isCheckTool(int tool) {
     return tool == ToolSelect || tool == ToolBackground || tool == ToolPicture ||
@@ -190,6 +232,10 @@ std::optional<ObjectData> Editor::beingDrawn() const {
     return gesture_ ? gesture_->preview() : std::nullopt;
 }
 
+std::vector<QLineF> Editor::guides() const {
+    return gesture_ ? gesture_->guides() : std::vector<QLineF>{};
+}
+
 // ---------------------------------------------------------------- tools
 
 void Editor::applyToolPointer(int tool) {
@@ -275,26 +321,10 @@ void Editor::insertPictureOrBackground(int tool) {
         if (pic.isNull()) return;
         if (tool == ToolPicture) {
             const PageSetup& pg = doc_.page;
-            PictureObject p;
-            p.path = path;
-            p.picture = pic;
-            const double W0 = std::trunc(pic.naturalSizeTwips().width());
-            const double H0 = std::trunc(pic.naturalSizeTwips().height());
             // 100 screen twips inside the margin corner at the zoom in use.
-            p.left = editValue(decimalOf(pg.marginLeft) + 100 / z());
-            p.top = editValue(decimalOf(pg.marginTop) + 100 / z());
-            if (W0 <= pg.width / 2.0 && H0 <= pg.height / 2.0) {
-                p.width = W0;
-                p.height = H0;
-            } else if (pg.width >= pg.height) {
-                const double h = (pg.height - (pg.marginTop + pg.marginBottom)) / 4.0;
-                p.height = editValue(h);
-                p.width = editValue(H0 > 0 ? h / H0 * W0 : 0);
-            } else {
-                const double w = (pg.width - (pg.marginLeft + pg.marginRight)) / 4.0;
-                p.width = editValue(w);
-                p.height = editValue(W0 > 0 ? w / W0 * H0 : 0);
-            }
+            const PictureObject p =
+                placedPicture(path, pic, pg, editValue(decimalOf(pg.marginLeft) + 100 / z()),
+                              editValue(decimalOf(pg.marginTop) + 100 / z()));
             auto* cmd = new AddObjectCommand(commandTarget(), Object{0, p}, step::kCreate);
             push(cmd);
             select(cmd->objectId());
@@ -654,6 +684,62 @@ void Editor::clearBackground() {
     BusyScope busy(host_);
     if (doc_.background.isEmpty()) return;
     push(new BackgroundCommand(commandTarget(), doc_.background, Background{}, step::kBackground));
+}
+
+void Editor::centreSelection(bool across, bool down) {
+    const Object* o = selectedObject();
+    if (!o || gesture_) return;
+    // On screen at the zoom, where a text's box is measured.
+    const double zz = z();
+    const PageSetup& pg = doc_.page;
+    const QPointF centre((decimalOf(pg.marginLeft) + pg.width - decimalOf(pg.marginRight)) / 2,
+                         (decimalOf(pg.marginTop) + pg.height - decimalOf(pg.marginBottom)) / 2);
+    const QPointF now = boundsAt(o->data, zz).center() / zz;
+    const double dx = across ? centre.x() - now.x() : 0;
+    const double dy = down ? centre.y() - now.y() : 0;
+    ObjectData after = o->data;
+    translate(after, dx, dy);
+    if (after == o->data) return;
+    push(new ChangeObjectCommand(commandTarget(), selected_, o->data, after, step::kCentre));
+}
+
+int Editor::dropPictures(const QStringList& paths, QPointF onPage) {
+    BusyScope busy(host_);
+    // Each next picture 20 screen pixels further down and right.
+    const double step = 20 * kPixel / z();
+    const QPointF at(onPage.x() / z(), onPage.y() / z());
+    QStringList refused;
+    int added = 0;
+    ObjectId last = 0;
+    for (const QString& path : paths) {
+        if (doc_.count() >= kMaxObjects) {
+            refuseCreation();
+            break;
+        }
+        QString error;
+        const Picture pic = Picture::load(path, &error);
+        if (pic.isNull()) {
+            refused << QStringLiteral("%1: %2").arg(path, error);
+            continue;
+        }
+        const PictureObject p = placedPicture(path, pic, doc_.page, editValue(at.x() + added * step),
+                                              editValue(at.y() + added * step));
+        if (added == 0) undo_.beginMacro(step::kDrop);
+        auto* cmd = new AddObjectCommand(commandTarget(), Object{0, p}, step::kCreate);
+        push(cmd);
+        last = cmd->objectId();
+        ++added;
+    }
+    if (added > 0) {
+        undo_.endMacro();
+        pressToolSelect();
+        select(last);
+    }
+    if (!refused.isEmpty() && host_)
+        host_->showMessage(QStringLiteral("그림 넣기"),
+                           QStringLiteral("다음 그림을 열 수 없어 넣지 않았습니다:\n") +
+                               refused.join('\n'));
+    return added;
 }
 
 void Editor::setPageSetup(const PageSetup& page) {

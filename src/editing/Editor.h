@@ -11,12 +11,14 @@
 #include "editing/ZepModule.h"
 #include "model/Document.h"
 
+#include <QLineF>
 #include <QPointF>
 #include <QString>
 #include <QUndoStack>
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace zep {
 
@@ -59,6 +61,11 @@ public:
     virtual QString saveFileDialog(const QString& title, const QString& folder,
                                    const QString& name) = 0;
     virtual void setBusy(bool) {}
+    // Where and how to export, starting in folder with name; nothing on cancel.
+    virtual std::optional<ExportChoice> runExportDialog(const QString& folder, const QString& name) {
+        (void)folder, (void)name;
+        return std::nullopt;
+    }
 
     // Notifications for repainting. pageChanged: the document changed within
     // damaged (page twips at 100 %; a null rectangle means the whole page).
@@ -117,6 +124,11 @@ enum ShiftState : int { ShiftNone = 0, ShiftShift = 1, ShiftCtrl = 2, ShiftAlt =
 enum KeyCode : int { KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40, KeyF1 = 112 };
 
 enum class ColourSide { Fore, Back };
+
+// What a file dropped on the window is: a document (by its .zep name or its
+// first line), a picture the page takes, or neither.
+enum class DropKind { Document, Picture, Other };
+DropKind dropKindOf(const QString& path);
 
 class Editor {
 public:
@@ -182,6 +194,8 @@ public:
     ObjectId hiddenObject() const;
     // A line or shape being drawn (at 100 %), not yet in the document.
     std::optional<ObjectData> beingDrawn() const;
+    // Guide lines (on-page twips at the zoom) while a dragged object snaps.
+    std::vector<QLineF> guides() const;
 
     // ------------------------------------------------------------ tools
     int activeTool = ToolSelect; // the check button that is down, 0 none
@@ -216,11 +230,18 @@ public:
     void sendToBack();
     // The object's dialog (text, line or shape) on the selection.
     void editSelection();
-    void sizeSelection();      // Size조절
-    void restorePictureSize(); // 원래크기로...
-    void changePicture();      // 그림바꾸기
-    void changeBackground();   // 배경넣기 / 배경바꾸기
-    void clearBackground();    // 배경삭제
+    void sizeSelection();          // Size조절
+    void restorePictureSize();     // 원래크기로...
+    void changePicture();          // 그림바꾸기
+    void changeBackground();       // 배경넣기 / 배경바꾸기
+    void clearBackground();        // 배경삭제
+    // Centres the selection on the margin box across, down or both; one step.
+    void centreSelection(bool across, bool down);
+    // Pictures dropped on the page at onPage (on-page twips at the zoom):
+    // each becomes a picture object at its natural size, the first at the
+    // point and each next one a little further on; all of them one step.
+    // Files that cannot be read are told. Returns how many were added.
+    int dropPictures(const QStringList& paths, QPointF onPage);
     void setPageSetup(const PageSetup& page);
     // Opens the page setup dialog and applies its answer as one step.
     void pageSetupDialog();

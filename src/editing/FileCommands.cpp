@@ -1,9 +1,12 @@
 #include "editing/FileCommands.h"
 
+#include "base/ProgramFolder.h"
 #include "editing/Editor.h"
+#include "editing/RecentDocuments.h"
 #include "model/Document.h"
 #include "model/Page.h"
 #include "model/ZepFile.h"
+#include "render/Export.h"
 
 #include <QFileInfo>
 
@@ -59,7 +62,7 @@ bool FileCommands::OpenDocument() {
     BusyScope busy(&host_);
     if (!confirmDiscard(QStringLiteral("파일열기"))) return false;
     const QString path = host_.openFileDialog(QStringLiteral("ZEP파일 읽기"),
-                                              ed_.module.gAppPath + QStringLiteral("/WORK"),
+                                              documentsFolder(ed_.module.gAppPath),
                                               QStringLiteral("ZEP파일"));
     if (path.isEmpty()) return false;
     // Only names ending in ZEP (a dot is not required) that exist are taken.
@@ -83,6 +86,7 @@ bool FileCommands::OpenPath(const QString& path) {
     // A damaged file opens untitled, so no Save can overwrite what is left of it.
     const bool damaged = !report.losses.isEmpty();
     adopt(std::move(d), damaged ? QString() : path);
+    if (recent) recent->add(path);
     QStringList notes;
     if (damaged)
         notes << QStringLiteral("'%1' 파일이 손상되어 읽은 만큼만 열었습니다. 원래 파일을 덮어쓰지 "
@@ -138,7 +142,7 @@ bool FileCommands::SaveDocument() {
 bool FileCommands::SaveDocumentAs() {
     BusyScope busy(&host_);
     QString path = host_.saveFileDialog(QStringLiteral("ZEP파일 저장"),
-                                        ed_.module.gAppPath + QStringLiteral("/WORK"), kUntitled);
+                                        documentsFolder(ed_.module.gAppPath), kUntitled);
     if (path.isEmpty()) return false;
     if (path.right(4).toUpper() != QStringLiteral(".ZEP")) path += QStringLiteral(".ZEP");
     if (!write(path)) return false;
@@ -159,6 +163,41 @@ bool FileCommands::write(const QString& path) {
     }
     ed_.markSaved();
     host_.titleChanged();
+    if (recent) recent->add(path);
+    return true;
+}
+
+bool FileCommands::OpenRecent(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        if (recent) recent->remove(path);
+        host_.showMessage(QStringLiteral("최근 문서"),
+                          QStringLiteral("'%1' 파일을 찾을 수 없어 최근 문서 목록에서 뺐습니다. "
+                                         "파일을 옮겼다면 열기로 새 자리에서 여십시오.")
+                              .arg(path));
+        return false;
+    }
+    return OpenDropped(path);
+}
+
+bool FileCommands::OpenDropped(const QString& path) {
+    BusyScope busy(&host_);
+    if (!confirmDiscard(QStringLiteral("파일열기"))) return false;
+    return OpenPath(path);
+}
+
+bool FileCommands::ExportDocument() {
+    const QFileInfo named(ed_.fileName);
+    const QString folder =
+        ed_.fileName.isEmpty() ? documentsFolder(ed_.module.gAppPath) : named.absolutePath();
+    const QString name = ed_.fileName.isEmpty() ? kUntitled : named.completeBaseName();
+    const auto choice = host_.runExportDialog(folder, name);
+    if (!choice || choice->path.isEmpty()) return false;
+    BusyScope busy(&host_);
+    const ExportResult r = exportLoaded(ed_.doc(), choice->path, choice->dpi, ed_.module.gAppPath);
+    if (!r.ok) {
+        host_.showMessage(QStringLiteral("내보내기"), r.error);
+        return false;
+    }
     return true;
 }
 

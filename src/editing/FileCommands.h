@@ -10,6 +10,7 @@ namespace zep {
 class Document;
 class Editor;
 class EditorHost;
+class RecentDocuments;
 
 inline const QString kUntitled = QStringLiteral("제목없음");
 inline const QString kProductTitle = QStringLiteral("Zephyra1.2");
@@ -31,6 +32,16 @@ public:
     bool OpenRecovered(const QString& dataFile, const QString& documentPath);
     bool SaveDocument();
     bool SaveDocumentAs();
+    // A document chosen from the recent list or dropped on the window: the
+    // unsaved-changes prompt, then the file. A recent document that is gone
+    // is taken off the list and the user told.
+    bool OpenRecent(const QString& path);
+    bool OpenDropped(const QString& path);
+    // The page to PDF, PNG or SVG through the command line's export.
+    bool ExportDocument();
+
+    // Opened and saved documents go on this list (none: not kept).
+    RecentDocuments* recent = nullptr;
 
     // The unsaved-changes prompt of New, Open and exit: false means stop.
     // A Yes whose save does not happen also stops, so nothing is lost.

@@ -2,6 +2,7 @@
 
 #include "base/Units.h"
 #include "editing/Editor.h"
+#include "editing/Snapping.h"
 #include "model/Geometry.h"
 
 #include <cmath>
@@ -23,15 +24,22 @@ public:
 // its outline at the pointer.
 class MoveGesture : public Gesture {
 public:
-    MoveGesture(Editor& ed, ObjectId id, QPointF grab) : Gesture(ed), id_(id), grab_(grab) {}
+    MoveGesture(Editor& ed, ObjectId id, QPointF grab) : Gesture(ed), id_(id), grab_(grab) {
+        if (const Object* o = ed_.doc().find(id_)) {
+            box_ = boundsAt(o->data, ed_.z());
+            targets_ = snapTargetsFor(ed_.doc(), id_, ed_.z());
+        }
+    }
 
-    void move(QPointF pt, int) override {
-        delta_ = pt - grab_;
+    void move(QPointF pt, int shift) override {
+        shift_ = shift;
+        follow(pt);
         ed_.notifyOverlay();
     }
 
     void release(QPointF pt) override {
-        delta_ = pt - grab_;
+        follow(pt);
+        guides_.clear();
         const Object* o = ed_.doc().find(id_);
         if (!o || delta_.isNull()) return;
         ObjectData after = o->data;
@@ -53,9 +61,25 @@ public:
         return true;
     }
 
+    std::vector<QLineF> guides() const override { return guides_; }
+
 private:
     ObjectId id_;
     QPointF grab_, delta_;
+    QRectF box_;
+    SnapTargets targets_;
+    std::vector<QLineF> guides_;
+    int shift_ = ShiftNone;
+
+    void follow(QPointF pt) {
+        delta_ = pt - grab_;
+        guides_.clear();
+        // A click is not a move; Alt places freely.
+        if (delta_.isNull() || (shift_ & ShiftAlt)) return;
+        SnapResult s = snapMove(targets_, box_, delta_);
+        delta_ = s.delta;
+        guides_ = std::move(s.guides);
+    }
 };
 
 // A grip drags one or two edges of the outline (or a line's end); an edge

@@ -5,9 +5,11 @@
 #include "editing/Selection.h"
 #include "model/Objects.h"
 
+#include <QLineF>
 #include <QPointF>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace zep {
 
@@ -26,12 +28,15 @@ public:
     virtual bool decorate(SelectionMarks&) const { return false; }
     // A new line or shape as drawn so far, at 100 %.
     virtual std::optional<ObjectData> preview() const { return std::nullopt; }
+    // Guide lines to show while the object lines up with something.
+    virtual std::vector<QLineF> guides() const { return {}; }
 
 protected:
     Editor& ed_;
 };
 
-// Drags the selected object; its dotted outline follows the pointer.
+// Drags the selected object; its dotted outline follows the pointer and
+// snaps to the page, the margins and nearby objects (not while Alt is held).
 std::unique_ptr<Gesture> startMove(Editor& editor, ObjectId id, QPointF grab);
 // Drags one grip of the selected object.
 std::unique_ptr<Gesture> startResize(Editor& editor, ObjectId id, Grip grip, QPointF grab);

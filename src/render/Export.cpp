@@ -7,6 +7,8 @@
 #include "render/PageRenderer.h"
 
 #include <QBuffer>
+#include <algorithm>
+#include <cmath>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -123,6 +125,68 @@ ExportResult exportLoaded(const Document& doc, const QString& out, int dpi,
     return r;
 }
 
+QImage renderThumbnail(const Document& doc, int size) {
+    if (size < 1 || !(doc.page.width > 0 && doc.page.height > 0) || !pageIsDrawable(doc.page))
+        return {};
+    const double longSide = std::max<double>(doc.page.width, doc.page.height);
+    const double pxPerTwip = size / longSide;
+    const QSize px(std::clamp(static_cast<int>(std::lround(doc.page.width * pxPerTwip)), 1, size),
+                   std::clamp(static_cast<int>(std::lround(doc.page.height * pxPerTwip)), 1, size));
+    QImage img(px, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    paintPageAt(p, doc, pxPerTwip * 1440.0);
+    return img;
+}
+
+namespace {
+
+// Reads a document for an output, with the reader's notes as warnings.
+bool readForExport(const QString& in, const QString& appPath, Document& doc, ExportResult& r) {
+    if (!QFileInfo(in).isFile()) {
+        r.error = QStringLiteral("'%1' 파일이 없습니다.").arg(in);
+        return false;
+    }
+    ReadReport report;
+    QString error;
+    if (!ReadDocument(doc, appPath, in, &error, &report)) {
+        r.error = error;
+        return false;
+    }
+    for (const QString& m : report.missingPictures)
+        r.warnings << QStringLiteral("그림 파일이 없습니다: %1").arg(m);
+    r.warnings << report.warnings;
+    return true;
+}
+
+} // namespace
+
+ExportResult exportThumbnail(const QString& in, const QString& out, int size,
+                             const QString& appPath) {
+    ExportResult r;
+    if (size < 1 || size > 2048) {
+        r.error = QStringLiteral("크기는 1에서 2048 픽셀 사이여야 합니다.");
+        return r;
+    }
+    Document doc;
+    if (!readForExport(in, appPath, doc, r)) return r;
+    const QImage img = renderThumbnail(doc, size);
+    if (img.isNull()) {
+        r.error = QStringLiteral("'%1' 문서에 그릴 수 있는 용지가 없습니다.").arg(in);
+        return r;
+    }
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    if (!img.save(&buf, "PNG")) {
+        r.error = QStringLiteral("PNG를 만들 수 없습니다.");
+        return r;
+    }
+    r.ok = writeAtomically(out, buf.data(), &r.error);
+    return r;
+}
+
 ExportResult exportDocument(const QString& in, const QString& out, int dpi,
                             const QString& appPath) {
     ExportResult r;
@@ -133,20 +197,8 @@ ExportResult exportDocument(const QString& in, const QString& out, int dpi,
                 .arg(out);
         return r;
     }
-    if (!QFileInfo(in).isFile()) {
-        r.error = QStringLiteral("'%1' 파일이 없습니다.").arg(in);
-        return r;
-    }
     Document doc;
-    ReadReport report;
-    QString error;
-    if (!ReadDocument(doc, appPath, in, &error, &report)) {
-        r.error = error;
-        return r;
-    }
-    for (const QString& m : report.missingPictures)
-        r.warnings << QStringLiteral("그림 파일이 없습니다: %1").arg(m);
-    r.warnings << report.warnings;
+    if (!readForExport(in, appPath, doc, r)) return r;
     ExportResult w = exportLoaded(doc, out, dpi, appPath);
     w.warnings = r.warnings + w.warnings;
     return w;

@@ -127,10 +127,11 @@ TEST(Moving, ThereAndBackWritesTheSameValuesAtEveryZoom) {
         ASSERT_NE(start.find("Left=1333.3\r\n"), std::string::npos) << start;
         const QPointF grabs[] = {{2800, 1500}, {8800, 1500}, {2833.3, 6567.5}, {7500, 6700}};
         for (const QPointF g : grabs) {
-            // Whole pixels on the screen, so the way back is the same length.
+            // Whole pixels on the screen, so the way back is the same length;
+            // Alt held, so the margins nearby do not catch the objects.
             const double x = std::round(g.x() * z / 15) * 15, y = std::round(g.y() * z / 15) * 15;
-            w.dragFromTo(x, y, x + 450, y + 300);
-            w.dragFromTo(x + 450, y + 300, x, y);
+            w.dragFromTo(x, y, x + 450, y + 300, Qt::AltModifier);
+            w.dragFromTo(x + 450, y + 300, x, y, Qt::AltModifier);
         }
         EXPECT_EQ(w.ed().undoStack().count(), 8) << zoom;
         EXPECT_EQ(w.saved().toStdString(), start) << zoom;

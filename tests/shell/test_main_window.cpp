@@ -25,14 +25,15 @@ TEST(MainWindow, MenuItemsWithCaptionsShortcutsAndHiddenItems) {
         bool visible;
     };
     const Item items[] = {
-        {"mnu새파일", "새파일(&N)", {}, true},
+        {"mnu새파일", "새파일(&N)", QKeySequence("Ctrl+N"), true},
         {"mnu파일열기", "열기(&O)...", QKeySequence("Ctrl+O"), true},
         {"mnu저장", "저장(&S)", QKeySequence("Ctrl+S"), true},
-        {"mnu다른이름저장", "다른이름으로 저장(&A)...          ", {}, true},
+        {"mnu다른이름저장", "다른이름으로 저장(&A)...          ", QKeySequence("Ctrl+Shift+S"), true},
+        {"mnu내보내기", "내보내기(&E)...", {}, true},
         {"mnu용지설정", "용지설정(&G)...", {}, true},
-        {"mnu인쇄", "인쇄(&P)", {}, true},
+        {"mnu인쇄", "인쇄(&P)", QKeySequence("Ctrl+P"), true},
         {"mnu미리보기", "미리보기(&V)", {}, true},
-        {"mnu종료", "종료(&X)", {}, true},
+        {"mnu종료", "종료(&X)", QKeySequence("Ctrl+Q"), true},
         {"mnu실행취소", "실행 취소", QKeySequence("Ctrl+Z"), true},
         {"mnu재실행", "다시 실행", QKeySequence("Ctrl+Y"), true},
         {"mnu잘라내기", "잘라내기", QKeySequence("Ctrl+X"), true},
@@ -40,6 +41,9 @@ TEST(MainWindow, MenuItemsWithCaptionsShortcutsAndHiddenItems) {
         {"mnu붙이기", "붙여넣기", QKeySequence("Ctrl+V"), true},
         {"mnu지우기", "지우기", QKeySequence(Qt::Key_Delete), true},
         {"mnu틀지우기", "틀 지우기", QKeySequence("Shift+Del"), true},
+        {"mnu가로가운데", "가로 가운데", {}, true},
+        {"mnu세로가운데", "세로 가운데", {}, true},
+        {"mnu가운데", "가운데", {}, true},
         {"mnu사용법", "사용법...", QKeySequence(Qt::Key_F1), true},
         {"mnuAbout", "Zephyra 정보(&A)...", {}, true},
     };
@@ -60,6 +64,15 @@ TEST(MainWindow, MenuItemsWithCaptionsShortcutsAndHiddenItems) {
     EXPECT_EQ(f.w->menu("mnu파일")->title(), "파일(&F)");
     EXPECT_EQ(f.w->menu("mnu편집")->title(), "편집(&E)");
     EXPECT_EQ(f.w->menu("mnu도움말")->title(), "도움말(&H)");
+    EXPECT_EQ(f.w->menu("mnu최근문서")->title(), "최근 문서(&R)");
+    EXPECT_EQ(f.w->menu("mnu맞춤")->title(), "맞춤(&M)");
+    // The shortcuts show in the menus: no other item takes the same keys.
+    QList<QKeySequence> keys;
+    for (QAction* a : f.w->findChildren<QAction*>())
+        for (const QKeySequence& k : a->shortcuts()) {
+            EXPECT_FALSE(keys.contains(k)) << k.toString().toStdString();
+            keys << k;
+        }
 }
 
 TEST(MainWindow, CommandBarButtonsAndPalette) {

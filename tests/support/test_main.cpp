@@ -13,12 +13,15 @@ int main(int argc, char** argv) {
                                        QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
     }
-    // Recovery copies and settings stay in this run's own folders, so no test
+    // Recovery copies, settings and documents stay in this run's own folders, so no test
     // meets another's leftovers.
     // A child process started by a test shares its parent's (ZEPHYRA_TEST_STATE).
     QTemporaryDir state;
     const QByteArray shared = qgetenv("ZEPHYRA_TEST_STATE");
-    qputenv("XDG_STATE_HOME", shared.isEmpty() ? state.path().toLocal8Bit() : shared);
+    const QByteArray stateDir = shared.isEmpty() ? state.path().toLocal8Bit() : shared;
+    qputenv("XDG_STATE_HOME", stateDir);
+    // Settings too (the recent documents).
+    qputenv("XDG_CONFIG_HOME", stateDir + "/config");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

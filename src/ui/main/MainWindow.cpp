@@ -24,6 +24,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QInputDialog>
+#include <QMimeData>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,7 +56,10 @@ MainWindow::MainWindow(const QString& appPath, QWidget* parent) : QMainWindow(pa
         return promptOverride ? promptOverride(r) : showPrompt(this, r);
     };
 
+    files.recent = &recent;
+    setAcceptDrops(true);
     buildMenus();
+    rebuildRecentMenu();
     buildCommandBar();
     buildToolPalette();
 
@@ -132,24 +139,30 @@ QAction* MainWindow::addItem(QMenu* m, const QString& name, const QString& capti
 
 void MainWindow::buildMenus() {
     QMenu* file = addMenu(nullptr, QStringLiteral("mnu파일"), QStringLiteral("파일(&F)"));
-    connect(addItem(file, "mnu새파일", "새파일(&N)"), &QAction::triggered, this,
-            [this] { files.NewDocument(); });
+    connect(addItem(file, "mnu새파일", "새파일(&N)", QKeySequence(Qt::CTRL | Qt::Key_N)),
+            &QAction::triggered, this, [this] { files.NewDocument(); });
     connect(addItem(file, "mnu파일열기", "열기(&O)...", QKeySequence(Qt::CTRL | Qt::Key_O)),
             &QAction::triggered, this, [this] { files.OpenDocument(); });
+    QMenu* recentMenu = addMenu(file, QStringLiteral("mnu최근문서"), QStringLiteral("최근 문서(&R)"));
+    connect(recentMenu, &QMenu::aboutToShow, this, [this] { rebuildRecentMenu(); });
     addItem(file, "mnuFHipen1", "-");
     connect(addItem(file, "mnu저장", "저장(&S)", QKeySequence(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, [this] { files.SaveDocument(); });
-    connect(addItem(file, "mnu다른이름저장", QStringLiteral("다른이름으로 저장(&A)...          ")),
+    connect(addItem(file, "mnu다른이름저장", QStringLiteral("다른이름으로 저장(&A)...          "),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
             &QAction::triggered, this, [this] { files.SaveDocumentAs(); });
+    connect(addItem(file, "mnu내보내기", QStringLiteral("내보내기(&E)...")), &QAction::triggered,
+            this, [this] { files.ExportDocument(); });
     addItem(file, "mnuFHipen2", "-");
     connect(addItem(file, "mnu용지설정", "용지설정(&G)..."), &QAction::triggered, this,
             [this] { editor.pageSetupDialog(); });
-    connect(addItem(file, "mnu인쇄", "인쇄(&P)"), &QAction::triggered, this,
-            [this] { PrintDocument(this, editor); });
+    connect(addItem(file, "mnu인쇄", "인쇄(&P)", QKeySequence(Qt::CTRL | Qt::Key_P)),
+            &QAction::triggered, this, [this] { PrintDocument(this, editor); });
     connect(addItem(file, "mnu미리보기", "미리보기(&V)"), &QAction::triggered, this,
             [this] { ShowPreview(this, editor); });
     addItem(file, "mnuFHipen3", "-");
-    connect(addItem(file, "mnu종료", "종료(&X)"), &QAction::triggered, this, [this] { close(); });
+    connect(addItem(file, "mnu종료", "종료(&X)", QKeySequence(Qt::CTRL | Qt::Key_Q)),
+            &QAction::triggered, this, [this] { close(); });
 
     QMenu* edit = addMenu(nullptr, QStringLiteral("mnu편집"), QStringLiteral("편집(&E)"));
     buildUndoActions(edit);
@@ -162,6 +175,18 @@ void MainWindow::buildMenus() {
             this, [this] { editor.deleteSelection(); });
     connect(addItem(edit, "mnu틀지우기", "틀 지우기", QKeySequence(Qt::SHIFT | Qt::Key_Delete)),
             &QAction::triggered, this, [this] { RunToolbarButton(11); });
+    addItem(edit, "mnuEHipen2", "-");
+    QMenu* centre = addMenu(edit, QStringLiteral("mnu맞춤"), QStringLiteral("맞춤(&M)"));
+    connect(addItem(centre, "mnu가로가운데", QStringLiteral("가로 가운데")), &QAction::triggered,
+            this, [this] { editor.centreSelection(true, false); });
+    connect(addItem(centre, "mnu세로가운데", QStringLiteral("세로 가운데")), &QAction::triggered,
+            this, [this] { editor.centreSelection(false, true); });
+    connect(addItem(centre, "mnu가운데", QStringLiteral("가운데")), &QAction::triggered, this,
+            [this] { editor.centreSelection(true, true); });
+    // Centring needs a selected object.
+    connect(edit, &QMenu::aboutToShow, this, [this] {
+        menu(QStringLiteral("mnu맞춤"))->setEnabled(editor.selectedObject() != nullptr);
+    });
 
     QMenu* help = addMenu(nullptr, QStringLiteral("mnu도움말"), QStringLiteral("도움말(&H)"));
     // F1 reaches the window's key handler first; the menu only shows it.
@@ -184,6 +209,29 @@ void MainWindow::buildMenus() {
         const int z = editor.zoom() - 10 < 0 ? editor.zoom() : editor.zoom() - 10;
         editor.setZoomBoxText(QString::number(z));
     });
+}
+
+void MainWindow::rebuildRecentMenu() {
+    QMenu* m = menu(QStringLiteral("mnu최근문서"));
+    if (!m) return;
+    m->clear();
+    const QStringList paths = recent.list();
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString path = paths[i];
+        // &1 … &9, then 1&0, as menus number their items.
+        const QString number =
+            i < 9 ? QStringLiteral("&%1").arg(i + 1) : QStringLiteral("1&0");
+        QAction* a = m->addAction(number + QLatin1Char(' ') + QString(path).replace('&', "&&"));
+        a->setObjectName(QStringLiteral("mnu최근문서_%1").arg(i + 1));
+        a->setToolTip(path);
+        connect(a, &QAction::triggered, this, [this, path] { files.OpenRecent(path); });
+    }
+    if (paths.isEmpty()) m->addAction(QStringLiteral("(최근 문서 없음)"))->setEnabled(false);
+    m->addSeparator();
+    QAction* clear = m->addAction(QStringLiteral("목록 비우기"));
+    clear->setObjectName(QStringLiteral("mnu최근문서비우기"));
+    clear->setEnabled(!paths.isEmpty());
+    connect(clear, &QAction::triggered, this, [this] { recent.clear(); });
 }
 
 void MainWindow::buildUndoActions(QMenu* edit) {
@@ -688,6 +736,111 @@ QString MainWindow::saveFileDialog(const QString& title, const QString& folder,
     return dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()
                ? dlg.selectedFiles().first()
                : QString();
+}
+
+std::optional<ExportChoice> MainWindow::runExportDialog(const QString& folder,
+                                                       const QString& name) {
+    if (exportDialogOverride) return exportDialogOverride(folder, name);
+    struct Format {
+        QString filter, suffix;
+    };
+    const QList<Format> formats = {{QStringLiteral("PDF 문서 (*.pdf)"), QStringLiteral("pdf")},
+                                   {QStringLiteral("PNG 그림 (*.png)"), QStringLiteral("png")},
+                                   {QStringLiteral("SVG 그림 (*.svg)"), QStringLiteral("svg")}};
+    QFileDialog dlg(this, QStringLiteral("내보내기"), folder);
+    dlg.setObjectName(QStringLiteral("dlg내보내기"));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList filters;
+    for (const Format& f : formats)
+        filters << f.filter;
+    dlg.setNameFilters(filters);
+    dlg.setDefaultSuffix(formats[0].suffix);
+    connect(&dlg, &QFileDialog::filterSelected, &dlg, [&](const QString& filter) {
+        for (const Format& f : formats)
+            if (f.filter == filter) dlg.setDefaultSuffix(f.suffix);
+    });
+    dlg.selectFile(name + QStringLiteral(".pdf"));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    ExportChoice c;
+    c.path = dlg.selectedFiles().first();
+    // A name without one of the three extensions takes the chosen format's.
+    const QString ext = QFileInfo(c.path).suffix().toLower();
+    if (ext != "pdf" && ext != "png" && ext != "svg") {
+        for (const Format& f : formats)
+            if (f.filter == dlg.selectedNameFilter()) c.path += QLatin1Char('.') + f.suffix;
+    }
+    if (QFileInfo(c.path).suffix().toLower() == QLatin1String("png")) {
+        bool ok = false;
+        const int dpi = QInputDialog::getInt(
+            this, QStringLiteral("내보내기"),
+            QStringLiteral("PNG 그림의 해상도 (dpi, 1-2400):\n96은 화면 크기, 300은 인쇄용입니다."),
+            exportDpi_, 1, 2400, 1, &ok);
+        if (!ok) return std::nullopt;
+        exportDpi_ = dpi;
+    }
+    c.dpi = exportDpi_;
+    return c;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
+    for (const QUrl& u : e->mimeData()->urls())
+        if (u.isLocalFile() && dropKindOf(u.toLocalFile()) != DropKind::Other) {
+            e->acceptProposedAction();
+            return;
+        }
+    e->ignore();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* e) {
+    e->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* e) {
+    QStringList pictures, others;
+    QString document;
+    for (const QUrl& u : e->mimeData()->urls()) {
+        const QString path = u.isLocalFile() ? u.toLocalFile() : u.toString();
+        switch (u.isLocalFile() ? dropKindOf(path) : DropKind::Other) {
+        case DropKind::Document:
+            if (document.isEmpty()) document = path;
+            break;
+        case DropKind::Picture:
+            pictures << path;
+            break;
+        case DropKind::Other:
+            others << path;
+            break;
+        }
+    }
+    if (document.isEmpty() && pictures.isEmpty()) return e->ignore();
+    e->acceptProposedAction();
+    activateWindow();
+    if (editor.captured()) editor.cancelGesture();
+    // The drop returns to the dragging program first; prompts come after.
+    const QPoint at = e->position().toPoint();
+    QMetaObject::invokeMethod(
+        this,
+        [this, document, pictures, others, at] {
+            if (!document.isEmpty()) {
+                // A document replaces the page; pictures dropped with it are not placed.
+                files.OpenDropped(document);
+                return;
+            }
+            const QPoint onSurface = view_->surface()->mapFrom(this, at);
+            const double z = editor.z();
+            const PageSetup& pg = editor.doc().page;
+            // Off the page: where the picture tool puts a picture.
+            const QPointF onPage =
+                view_->surface()->rect().contains(onSurface)
+                    ? PageSurface::toTwips(onSurface)
+                    : QPointF(decimalOf(pg.marginLeft) * z + 100, decimalOf(pg.marginTop) * z + 100);
+            editor.dropPictures(pictures, onPage);
+            if (!others.isEmpty())
+                showMessage(QStringLiteral("그림 넣기"),
+                            QStringLiteral("다음 파일은 그림이나 문서가 아니어서 넣지 않았습니다:\n") +
+                                others.join('\n'));
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::setBusy(bool busy) {

@@ -6,6 +6,7 @@
 #include "editing/Editor.h"
 #include "editing/FileCommands.h"
 #include "editing/Recovery.h"
+#include "editing/RecentDocuments.h"
 #include "platform/PrintSettings.h"
 
 #include <QMainWindow>
@@ -36,6 +37,9 @@ public:
 
     Editor editor;
     FileCommands files{editor, *this};
+    // 파일 > 최근 문서; rebuilt each time the menu opens.
+    RecentDocuments recent;
+    void rebuildRecentMenu();
     FontRegistry* fonts = nullptr; // withdrawn on an orderly exit
 
     bool mvStarted = false;
@@ -79,6 +83,11 @@ public:
     QString saveFileDialog(const QString& title, const QString& folder,
                            const QString& name) override;
     void setBusy(bool busy) override;
+    std::optional<ExportChoice> runExportDialog(const QString& folder,
+                                                const QString& name) override;
+    // Tests answer the export dialog through this.
+    std::function<std::optional<ExportChoice>(const QString& folder, const QString& name)>
+        exportDialogOverride;
     void pageChanged(const QRectF& damaged = {}) override;
     void overlayChanged() override;
     void layoutChanged() override;
@@ -119,6 +128,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     void buildMenus();
@@ -146,6 +158,7 @@ private:
     ColourStrip* colourStrip_ = nullptr;
     std::function<bool(QWidget*, Editor&, QPrinter&)> previousPrinterSetup_;
     int busyDepth_ = 0;
+    int exportDpi_ = 96; // the last PNG resolution chosen
     bool closing_ = false;
     bool startFileOpened_ = false;
     QTimer recoveryTimer_;

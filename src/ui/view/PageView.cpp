@@ -191,6 +191,16 @@ void PageSurface::paintEvent(QPaintEvent* ev) {
         if (l.Visible) p.drawLine(QPointF(l.X1, l.Y1), QPointF(l.X2, l.Y2));
     for (const GripMark& g : marks.grips)
         if (g.Visible) p.fillRect(QRectF(g.Left, g.Top, kGripSize, kGripSize), QColor(0, 0, 0x80));
+    // Guides of a snapping drag: thin, in a colour no sign is likely to use.
+    const auto guides = editor_.guides();
+    if (!guides.empty()) {
+        QPen guide(kGuideColour);
+        guide.setCosmetic(true);
+        guide.setWidth(1);
+        p.setPen(guide);
+        for (const QLineF& l : guides)
+            p.drawLine(l);
+    }
     p.restore();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The scrolling page view vsvLayer: both rulers and the page surface picLayer.
+#include <QColor>
 #include <QImage>
 #include <QRegion>
 #include <QScrollArea>
@@ -9,6 +10,9 @@
 namespace zep {
 
 class Editor;
+
+// The colour of the guide lines a snapping drag shows.
+inline const QColor kGuideColour = QColor(230, 0, 140);
 
 // picLayer: paints the page through the renderer and the selection marks on
 // top, and turns mouse events into the editor's pointer calls. The page is
