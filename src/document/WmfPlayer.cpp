@@ -7,8 +7,10 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 #include <iconv.h>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zep {
@@ -212,6 +214,36 @@ double twipsPerUnit(int mapMode) {
 
 QString failure(const char* why) {
     return QString::fromUtf8(why);
+}
+
+// A double as an int within [lo, hi]; NaN gives lo. A plain conversion of an
+// out-of-range double is undefined.
+int toInt(double v, int lo, int hi) {
+    if (!(v >= lo)) return lo;
+    if (v >= hi) return hi;
+    return qRound(v);
+}
+
+// The largest and smallest factor by which t scales any direction.
+std::pair<qreal, qreal> scalesOf(const QTransform& t) {
+    const qreal a = t.m11(), b = t.m12(), c = t.m21(), d = t.m22();
+    const qreal sum = a * a + b * b + c * c + d * d;
+    const qreal det = std::abs(a * d - b * c);
+    const qreal big = std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * det * det))) / 2);
+    return {big, big > 0 ? det / big : 0.0};
+}
+
+// FreeType renders cached glyphs through the whole transform: one far more
+// stretched one way than the other, or an absurd size, has made it crash or
+// allocate without bound. Text like that is unreadable anyway.
+constexpr qreal kMaxTextStretch = 64;      // ratio of the two scales
+constexpr qreal kMaxTextPixels = 100000.0; // em on the device
+
+bool textFits(const QTransform& device, qreal pixelSize) {
+    const auto [big, small] = scalesOf(device);
+    const qreal em = pixelSize * big;
+    return std::isfinite(em) && std::isfinite(device.dx()) && std::isfinite(device.dy()) &&
+           em <= kMaxTextPixels && small > 0 && big / small <= kMaxTextStretch;
 }
 
 } // namespace
@@ -524,20 +556,23 @@ private:
     // glyph outlines keep their precision for small logical heights.
     QFont sizedFont(qreal* unit) const {
         const FontSpec& s = dc_.font;
-        const int h = qAbs(s.height);
-        const int k = qMax(1, 256 / qMax(1, h));
+        const int h = qMax(1, qAbs(s.height));
+        // Large heights are drawn at 256 pixels and scaled, so the font
+        // engine never sees a size beyond that.
+        const qreal k = h <= 256 ? qreal(256 / h) : 256.0 / h;
         *unit = 1.0 / k;
         QFont f = s.font;
-        f.setPixelSize(h * k);
+        const int px = toInt(h * k, 1, 256);
+        f.setPixelSize(px);
         if (s.height > 0) {
             // A positive height is the cell (ascent + descent), not the em.
             const QFontMetricsF fm(f);
             const qreal cell = fm.ascent() + fm.descent();
-            if (cell > 0) f.setPixelSize(qMax(1, qRound(h * k * (h * k) / cell)));
+            if (cell > 0) f.setPixelSize(toInt(px * qreal(px) / cell, 1, 4 * px));
         }
         if (s.width > 0) {
             const qreal avg = QFontMetricsF(f).averageCharWidth();
-            if (avg > 0) f.setStretch(qBound(1, qRound(100.0 * s.width * k / avg), 4000));
+            if (avg > 0) f.setStretch(toInt(100.0 * s.width * k / avg, 1, 4000));
         }
         return f;
     }
@@ -575,27 +610,30 @@ private:
         tt.translate(d.x(), d.y());
         tt.rotate(-dc_.font.escapement / 10.0);
         tt.scale(qAbs(t.m11()) * unit, qAbs(t.m22()) * unit);
+        const qreal stretch = font.stretch() > 0 ? font.stretch() / 100.0 : 1.0;
 
-        p_.save();
-        if (options & 0x0004) { // ETO_CLIPPED
-            p_.setWorldTransform(t * base_);
-            p_.setClipRect(box, Qt::IntersectClip);
+        if (textFits(QTransform::fromScale(stretch, 1) * tt * base_, font.pixelSize())) {
+            p_.save();
+            if (options & 0x0004) { // ETO_CLIPPED
+                p_.setWorldTransform(t * base_);
+                p_.setClipRect(box, Qt::IntersectClip);
+            }
+            p_.setWorldTransform(tt * base_);
+            p_.setBackgroundMode(Qt::TransparentMode);
+            p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            if (dc_.opaque) {
+                p_.fillRect(QRectF(x0, baseline - fm.ascent(), width, fm.ascent() + fm.descent()),
+                            dc_.bk);
+            }
+            p_.setFont(font);
+            p_.setPen(dc_.text);
+            qreal x = x0;
+            for (int i = 0; i < run.chars.size(); ++i) {
+                p_.drawText(QPointF(x, baseline), run.chars[i]);
+                x += advance[i];
+            }
+            p_.restore();
         }
-        p_.setWorldTransform(tt * base_);
-        p_.setBackgroundMode(Qt::TransparentMode);
-        p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        if (dc_.opaque) {
-            p_.fillRect(QRectF(x0, baseline - fm.ascent(), width, fm.ascent() + fm.descent()),
-                        dc_.bk);
-        }
-        p_.setFont(font);
-        p_.setPen(dc_.text);
-        qreal x = x0;
-        for (int i = 0; i < run.chars.size(); ++i) {
-            p_.drawText(QPointF(x, baseline), run.chars[i]);
-            x += advance[i];
-        }
-        p_.restore();
         if (updateCp) dc_.pos.rx() += width * unit * (t.m11() < 0 ? -1 : 1);
     }
 
