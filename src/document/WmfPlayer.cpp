@@ -10,6 +10,7 @@
 #include <cmath>
 #include <iconv.h>
 #include <optional>
+#include <queue>
 #include <utility>
 #include <vector>
 
@@ -70,6 +71,11 @@ constexpr int kPlaceableSize = 22;
 constexpr int kHeaderSize = 18;
 constexpr int kMaxSavedDcs = 256;
 constexpr int kMaxBitmapSide = 16384;
+// What one metafile may make the player hold, whatever its values claim.
+constexpr qint64 kMaxFileBytes = 256ll * 1024 * 1024;
+constexpr int kMaxRecords = 1 << 20;
+constexpr qint64 kMaxTextChars = 1 << 20;       // text records and face names
+constexpr qint64 kMaxBitmapPixels = 32ll << 20; // all bitmaps together
 
 // Little-endian reads that return 0 past the end, so a short record can never
 // read outside its own bytes.
@@ -139,8 +145,10 @@ private:
 };
 
 // A device-independent bitmap as stored in a record. Qt's BMP reader does the
-// decoding once a file header is put in front; we only check the sizes.
-QImage decodeDib(Bytes b) {
+// decoding once a file header is put in front; we only check the sizes. Qt
+// allocates the whole image even when the pixels are missing, so rows must be
+// there and *budget must cover the pixel count (it is reduced by it).
+QImage decodeDib(Bytes b, qint64* budget) {
     const quint32 headerSize = b.u32(0);
     qint64 width, height;
     int bpp, entry;
@@ -167,7 +175,13 @@ QImage decodeDib(Bytes b) {
     qint64 colors = bpp <= 8 ? (used && used < (1u << bpp) ? used : (1u << bpp)) : qMin(used, 256u);
     qint64 offset = headerSize + colors * entry + (compression == 3 && headerSize == 40 ? 12 : 0);
     if (offset > b.n) return {};
-    if (compression == 0 && offset + ((width * bpp + 31) / 32) * 4 * rows > b.n) return {};
+    const bool runLength = compression == 1 || compression == 2;
+    if (!runLength && offset + ((width * bpp + 31) / 32) * 4 * rows > b.n) return {};
+    if (width * rows > *budget) {
+        *budget = -1;
+        return {};
+    }
+    *budget -= width * rows;
 
     QByteArray file("BM");
     auto put32 = [&file](quint32 v) {
@@ -211,6 +225,8 @@ double twipsPerUnit(int mapMode) {
         return 1.0; // MM_TWIPS, and unknown scales taken as twips
     }
 }
+
+constexpr char kBitmapsTooLarge[] = "메타파일의 그림이 너무 큽니다";
 
 QString failure(const char* why) {
     return QString::fromUtf8(why);
@@ -269,6 +285,7 @@ bool WmfPlayer::load(const QByteArray& data, QString* error) {
         if (error) *error = failure(why);
         return false;
     };
+    if (data.size() > kMaxFileBytes) return fail("메타파일이 너무 큽니다");
     const Bytes file{reinterpret_cast<const uchar*>(data.constData()), int(data.size())};
     int pos = 0;
     QRectF bbox;
@@ -299,6 +316,7 @@ bool WmfPlayer::load(const QByteArray& data, QString* error) {
         }
         if (words < 3) return fail("메타파일 레코드가 잘못되었습니다");
         if (qint64(words) * 2 > r.n) return fail("메타파일이 잘렸거나 손상되었습니다");
+        if (records_.size() >= kMaxRecords) return fail("메타파일의 레코드가 너무 많습니다");
         records_.append({fn, pos + 6, int(words) * 2 - 6});
         pos += int(words) * 2;
     }
@@ -309,26 +327,44 @@ bool WmfPlayer::load(const QByteArray& data, QString* error) {
     data_ = data;
 
     // Check object use the way playback will do it, and decode text and
-    // bitmaps once.
+    // bitmaps once. A new object takes the lowest free slot, as in GDI.
     std::vector<bool> used(size_t(objectCount_), false);
+    std::priority_queue<int, std::vector<int>, std::greater<int>> freed; // all below fresh
+    int fresh = 0;                                                       // never used from here
+    qint64 textLeft = kMaxTextChars, pixelsLeft = kMaxBitmapPixels;
+    auto addImage = [&](int i, Bytes dib) {
+        images_.insert(i, decodeDib(dib, &pixelsLeft));
+        return pixelsLeft >= 0;
+    };
     Cp949 codec;
     int mapMode = 0;
     std::optional<QPointF> winOrg, winExt;
     for (int i = 0; i < records_.size(); ++i) {
-        const Record& rec = records_[i];
+        Record& rec = records_[i];
         const Bytes r{reinterpret_cast<const uchar*>(data_.constData()) + rec.offset, rec.size};
         if (createsObject(rec.function)) {
-            auto slot = std::find(used.begin(), used.end(), false);
-            if (slot == used.end()) return fail("메타파일의 개체 표가 넘칩니다");
-            *slot = true;
+            if (!freed.empty()) {
+                rec.slot = freed.top();
+                freed.pop();
+            } else if (fresh < objectCount_) {
+                rec.slot = fresh++;
+            } else {
+                return fail("메타파일의 개체 표가 넘칩니다");
+            }
+            used[size_t(rec.slot)] = true;
         }
         switch (rec.function) {
         case SelectObject:
         case SelectPalette:
-        case DeleteObject:
-            if (r.u16(0) >= objectCount_) return fail("메타파일의 개체 번호가 잘못되었습니다");
-            if (rec.function == DeleteObject) used[r.u16(0)] = false;
+        case DeleteObject: {
+            const int k = r.u16(0);
+            if (k >= objectCount_) return fail("메타파일의 개체 번호가 잘못되었습니다");
+            if (rec.function == DeleteObject && used[size_t(k)]) {
+                used[size_t(k)] = false;
+                freed.push(k);
+            }
             break;
+        }
         case SetMapMode:
             if (!winExt) mapMode = r.u16(0);
             break;
@@ -360,26 +396,31 @@ bool WmfPlayer::load(const QByteArray& data, QString* error) {
                 run.dx << dx;
             });
             if (!hasDx) run.dx.clear();
+            textLeft -= run.chars.size();
+            if (textLeft < 0) return fail("메타파일의 글자가 너무 많습니다");
             texts_.insert(i, run);
             break;
         }
         case CreateFontIndirect: {
             QString face;
             codec.forEachChar(r.bytes(18, 32), [&face](const QString& c, int, int) { face += c; });
+            textLeft -= face.size();
+            if (textLeft < 0) return fail("메타파일의 글자가 너무 많습니다");
             faces_.insert(i, face);
             break;
         }
         case StretchDib:
-            if (r.u16(4) == 0) images_.insert(i, decodeDib(r.from(22)));
+            if (r.u16(4) == 0 && !addImage(i, r.from(22))) return fail(kBitmapsTooLarge);
             break;
         case DibStretchBlt:
-            if (r.n > 22) images_.insert(i, decodeDib(r.from(20)));
+            if (r.n > 22 && !addImage(i, r.from(20))) return fail(kBitmapsTooLarge);
             break;
         case DibBitBlt:
-            if (r.n > 18) images_.insert(i, decodeDib(r.from(16)));
+            if (r.n > 18 && !addImage(i, r.from(16))) return fail(kBitmapsTooLarge);
             break;
         case DibCreatePatternBrush:
-            if (r.u16(0) != 3 && r.u16(2) == 0) images_.insert(i, decodeDib(r.from(4)));
+            if (r.u16(0) != 3 && r.u16(2) == 0 && !addImage(i, r.from(4)))
+                return fail(kBitmapsTooLarge);
             break;
         default:
             break;
@@ -400,6 +441,7 @@ bool WmfPlayer::load(const QByteArray& data, QString* error) {
     } else {
         return fail("메타파일의 크기를 알 수 없습니다");
     }
+    slots_ = fresh;
     loaded_ = true;
     return true;
 }
@@ -410,8 +452,7 @@ bool WmfPlayer::load(const QByteArray& data, QString* error) {
 class WmfPlayback {
 public:
     WmfPlayback(const WmfPlayer& wmf, QPainter& p, const QRectF& target)
-        : w_(wmf), p_(p), target_(target), base_(p.worldTransform()),
-          objects_(size_t(wmf.objectCount_)) {
+        : w_(wmf), p_(p), target_(target), base_(p.worldTransform()), objects_(size_t(wmf.slots_)) {
         dc_.winOrg = wmf.frame_.topLeft();
         dc_.winExt = wmf.frame_.size();
     }
@@ -784,16 +825,13 @@ private:
             } else {
                 o.kind = Object::Other;
             }
-            // load() made sure a free slot exists.
-            for (Object& slot : objects_) {
-                if (slot.kind == Object::None) {
-                    slot = o;
-                    break;
-                }
-            }
+            objects_[size_t(rec.slot)] = o; // load() chose the slot
             break;
         }
         case SelectObject: {
+            // load() checked the index against the declared table; slots no
+            // record fills are empty.
+            if (r.u16(0) >= objects_.size()) break;
             const Object& o = objects_[r.u16(0)];
             if (o.kind == Object::Pen)
                 dc_.pen = o.pen;
@@ -804,7 +842,7 @@ private:
             break;
         }
         case DeleteObject:
-            objects_[r.u16(0)] = Object();
+            if (r.u16(0) < objects_.size()) objects_[r.u16(0)] = Object();
             break;
 
         case MoveTo:

@@ -4,9 +4,11 @@
 #include "document/WmfPlayer.h"
 #include "support/TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 using zep::WmfPlayer;
 using zep::WmfWriter;
@@ -14,10 +16,46 @@ using zep::WmfWriter;
 namespace {
 
 enum Fn : quint16 {
+    SaveDc = 0x001E,
+    CreatePen = 0x02FA,
     CreateFont = 0x02FB,
     Select = 0x012D,
+    Delete = 0x01F0,
+    Rectangle = 0x041B,
     TextOut = 0x0521,
+    StretchDib = 0x0F43,
 };
+
+// Heap the process holds (glibc): small blocks plus the mapped large ones,
+// counted whether or not their pages were touched yet.
+qint64 heapBytes() {
+    const struct mallinfo2 m = mallinfo2();
+    return qint64(m.uordblks + m.hblkhd);
+}
+constexpr qint64 kMB = 1024 * 1024;
+
+void put(QByteArray& d, quint32 v, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        d.append(char(v >> (8 * i)));
+}
+
+// A bitmap header claiming side x side pixels, followed by tail and no more.
+QByteArray dibHeader(int side, int bpp, int compression, const QByteArray& tail) {
+    QByteArray d;
+    put(d, 40, 4), put(d, side, 4), put(d, side, 4), put(d, 1, 2), put(d, bpp, 2);
+    put(d, compression, 4), put(d, 0, 4), put(d, 0, 4), put(d, 0, 4);
+    put(d, bpp <= 8 ? 1 : 0, 4), put(d, 0, 4);
+    if (bpp <= 8) put(d, 0xFF0000, 4); // one palette entry
+    if (compression == 3) put(d, 0xFF0000, 4), put(d, 0xFF00, 4), put(d, 0xFF, 4);
+    return d + tail;
+}
+
+QByteArray stretchDibs(int count, const QByteArray& dib, int side) {
+    WmfWriter w;
+    for (int i = 0; i < count; ++i)
+        w.record(StretchDib, {0x0020, 0x00CC, 0, side, side, 0, 0, 100, 100, 0, 0}, dib);
+    return w.finish(0, QRect(0, 0, 100, 100), 1440);
+}
 
 QImage canvas(QSize size) {
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
@@ -78,4 +116,65 @@ TEST(HostilePictures, StretchedMetafileTextIsDrawnOnlyWithinReason) {
         const QImage out = played(wmf, {400, 400}, QRectF(0, 0, 400, 400));
         EXPECT_EQ(hasInk(out), c.shows);
     }
+}
+
+// Sizes and counts in the file must not decide what the player allocates:
+// whether such a file loads or is refused, it holds little.
+TEST(HostilePictures, MetafileAllocationsAreBoundedWhateverTheFileClaims) {
+    const QByteArray text(32766, 'A');
+    WmfWriter texts;
+    for (int i = 0; i < 256; ++i) {
+        QByteArray tail = text;
+        put(tail, 0, 2), put(tail, 0, 2); // y, x
+        texts.record(TextOut, {int(text.size())}, tail);
+    }
+    QByteArray records;
+    for (int i = 0; i < 12'000'000; ++i)
+        records.append("\x03\0\0\0\x1E\0", 6); // SaveDC
+    WmfWriter empties;
+    empties.raw(records);
+
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        // 880 bytes: ten 130 MB bitmaps of 32-bit pixels that are not there.
+        {"bitmaps without pixels", stretchDibs(10, dibHeader(5700, 32, 3, {}), 5700)},
+        {"16-bit bitmaps without pixels", stretchDibs(10, dibHeader(5000, 16, 3, {}), 5000)},
+        // Run-length data that ends at once: 16 MB each.
+        {"empty run-length bitmaps",
+         stretchDibs(40, dibHeader(4000, 8, 1, QByteArray("\0\x01", 2)), 4000)},
+        {"8 MB of text", texts.finish(0, QRect(0, 0, 100, 100))},
+        {"12 million records", empties.finish(0, QRect(0, 0, 100, 100))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qint64 before = heapBytes();
+        WmfPlayer wmf;
+        QString error;
+        const bool loaded = wmf.load(c.bytes, &error);
+        EXPECT_LT(heapBytes() - before, 150 * kMB);
+        EXPECT_EQ(loaded, error.isEmpty());
+        if (loaded) played(wmf, {100, 100}, QRectF(0, 0, 100, 100));
+    }
+}
+
+// Objects take the lowest free slot. Filling and emptying a table of 65535
+// once took minutes of searching.
+TEST(HostilePictures, FullObjectTableIsFastToFillAndEmpty) {
+    WmfWriter w;
+    for (int i = 0; i < 65535; ++i)
+        w.record(CreatePen, {0, 1, 0, 0, 0});
+    for (int i = 0; i < 65535; i += 2)
+        w.record(Delete, {i});
+    for (int i = 0; i < 65535; i += 2)
+        w.record(CreatePen, {0, 1, 0, 0, 0});
+    w.record(Select, {65534});
+    w.record(Rectangle, {90, 90, 10, 10});
+    QElapsedTimer clock;
+    clock.start();
+    WmfPlayer wmf;
+    ASSERT_TRUE(wmf.load(w.finish(65535, QRect(0, 0, 100, 100), 1440)));
+    EXPECT_TRUE(hasInk(played(wmf, {100, 100}, QRectF(0, 0, 100, 100))));
+    EXPECT_LT(clock.elapsed(), 5000);
 }
