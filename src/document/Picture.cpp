@@ -9,6 +9,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <cmath>
+
 namespace zep {
 
 namespace {
@@ -41,8 +43,18 @@ QImage readRaster(QImageReader& reader) {
                                                        : QImage::Format_RGB32);
 }
 
+// A target beyond this (or not finite) means nothing; drawing it would only
+// feed the painter values its arithmetic cannot hold.
+bool usable(const QRectF& r) {
+    constexpr qreal kMaxCoordinate = 1e15;
+    for (qreal v : {r.left(), r.top(), r.right(), r.bottom()})
+        if (!(qAbs(v) <= kMaxCoordinate)) return false;
+    return true;
+}
+
 void drawPlaceholder(QPainter& p, const QRectF& target, const QString& name) {
     const QRectF r = target.normalized();
+    if (!usable(r)) return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(QColor(150, 150, 150));
@@ -53,17 +65,28 @@ void drawPlaceholder(QPainter& p, const QRectF& target, const QString& name) {
     p.drawLine(r.topLeft(), r.bottomRight());
     p.drawLine(r.topRight(), r.bottomLeft());
 
-    QFont font;
-    font.setPixelSize(qMax(1, qRound(qMin(r.height() / 6, r.width() / 8))));
-    const QFontMetricsF fm(font);
-    const QString shown = fm.elidedText(name, Qt::ElideMiddle, r.width() * 0.9);
-    if (!shown.isEmpty()) {
-        QRectF box(0, 0, fm.horizontalAdvance(shown) + fm.height() / 2, fm.height());
-        box.moveCenter(r.center());
-        p.fillRect(box, Qt::white);
-        p.setFont(font);
-        p.setPen(QColor(90, 90, 90));
-        p.drawText(box, Qt::AlignCenter, shown);
+    // The name at a fixed font size, scaled to the frame: a pixel size taken
+    // from any frame could be far outside an int or the font engine's range.
+    // Too small to read or absurdly large on the device, it is left out.
+    constexpr qreal kLabelPixels = 64;
+    const qreal size = qMin(r.height() / 6, r.width() / 8);
+    const qreal onDevice = size * std::sqrt(std::abs(p.worldTransform().determinant()));
+    if (onDevice >= 2 && onDevice <= 100000) {
+        const qreal scale = size / kLabelPixels;
+        QFont font;
+        font.setPixelSize(int(kLabelPixels));
+        const QFontMetricsF fm(font);
+        const QString shown = fm.elidedText(name, Qt::ElideMiddle, r.width() * 0.9 / scale);
+        if (!shown.isEmpty()) {
+            p.translate(r.center());
+            p.scale(scale, scale);
+            QRectF box(0, 0, fm.horizontalAdvance(shown) + fm.height() / 2, fm.height());
+            box.moveCenter(QPointF(0, 0));
+            p.fillRect(box, Qt::white);
+            p.setFont(font);
+            p.setPen(QColor(90, 90, 90));
+            p.drawText(box, Qt::AlignCenter, shown);
+        }
     }
     p.restore();
 }
@@ -122,6 +145,7 @@ QSizeF Picture::naturalSizeTwips() const {
 }
 
 void Picture::draw(QPainter& p, const QRectF& target) const {
+    if (!usable(target)) return;
     switch (kind_) {
     case Kind::None:
         break;

@@ -897,7 +897,7 @@ private:
         }
         case Polygon:
         case Polyline: {
-            const int count = qBound(0, int(r.s16(0)), (r.n - 2) / 4);
+            const int count = qBound(0, int(r.s16(0)), qMax(0, (r.n - 2) / 4));
             QPolygonF poly;
             poly.reserve(count);
             for (int i = 0; i < count; ++i)
@@ -910,7 +910,8 @@ private:
             break;
         }
         case PolyPolygon: {
-            const int polys = qBound(0, int(r.u16(0)), (r.n - 2) / 2);
+            // An empty record has no count at all: qBound(0, 0, -1) asserts.
+            const int polys = qMin(int(r.u16(0)), qMax(0, (r.n - 2) / 2));
             int at = 2 + 2 * polys;
             QPainterPath path;
             path.setFillRule(dc_.fill);
@@ -924,6 +925,7 @@ private:
                     path.closeSubpath();
                 }
             }
+            if (path.isEmpty()) break;
             prepare(true);
             p_.drawPath(path);
             break;
@@ -987,6 +989,11 @@ private:
 
 void WmfPlayer::play(QPainter& p, const QRectF& target) const {
     if (!loaded_ || frame_.width() == 0 || frame_.height() == 0) return;
+    // A target beyond this (or not finite) means nothing; playing it would
+    // only feed the painter values its arithmetic cannot hold.
+    constexpr qreal kMaxCoordinate = 1e15;
+    for (qreal v : {target.left(), target.top(), target.right(), target.bottom()})
+        if (!(qAbs(v) <= kMaxCoordinate)) return;
     WmfPlayback(*this, p, target).run();
 }
 

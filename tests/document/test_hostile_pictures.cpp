@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+using zep::Picture;
 using zep::WmfPlayer;
 using zep::WmfWriter;
 
@@ -22,7 +23,9 @@ enum Fn : quint16 {
     Select = 0x012D,
     Delete = 0x01F0,
     Rectangle = 0x041B,
+    PolyPolygon = 0x0538,
     TextOut = 0x0521,
+    CreateBrush = 0x02FC,
     StretchDib = 0x0F43,
 };
 
@@ -177,4 +180,84 @@ TEST(HostilePictures, FullObjectTableIsFastToFillAndEmpty) {
     ASSERT_TRUE(wmf.load(w.finish(65535, QRect(0, 0, 100, 100), 1440)));
     EXPECT_TRUE(hasInk(played(wmf, {100, 100}, QRectF(0, 0, 100, 100))));
     EXPECT_LT(clock.elapsed(), 5000);
+}
+
+// A record with no polygon count made qBound(0, 0, -1) assert in debug
+// builds. Such records draw nothing and the rest of the file still plays.
+TEST(HostilePictures, EmptyPolyPolygonsDrawNothing) {
+    const struct {
+        const char* what;
+        QVector<int> words;
+    } cases[] = {
+        {"no count", {}},
+        {"no polygons", {0}},
+        {"counts without points", {2, 3, 3}},
+        {"more polygons than words", {60000, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WmfWriter w;
+        w.record(CreateBrush, {0, 0, 0, 0}); // black
+        w.record(Select, {0});
+        w.record(PolyPolygon, c.words);
+        w.record(Rectangle, {90, 90, 60, 60});
+        WmfPlayer wmf;
+        ASSERT_TRUE(wmf.load(w.finish(1, QRect(0, 0, 100, 100), 1440)));
+        const QImage out = played(wmf, {100, 100}, QRectF(0, 0, 100, 100));
+        EXPECT_EQ(qGray(out.pixel(30, 30)), 255);
+        EXPECT_LT(qGray(out.pixel(75, 75)), 128);
+    }
+}
+
+// Converting a double beyond int's range is undefined: the missing picture's
+// name once got a font size from qRound of the frame, so on a frame of 1e12
+// units (at a scale that makes it 100 pixels) it vanished. Targets that are
+// not finite, or absurdly large, draw nothing.
+TEST(HostilePictures, ExtremeTargetsDrawSanely) {
+    zep::test::pinFonts();
+    WmfWriter shapes;
+    shapes.record(CreateBrush, {0, 0, 0, 0});
+    shapes.record(Select, {0});
+    shapes.record(Rectangle, {100, 100, 0, 0});
+    shapes.record(TextOut, {2, 'A' | 'B' << 8, 50, 50});
+    WmfPlayer wmf;
+    ASSERT_TRUE(wmf.load(shapes.finish(1, QRect(0, 0, 100, 100), 1440)));
+    const Picture missing = Picture::placeholder(QStringLiteral("/gone/sign.wmf"));
+
+    const qreal inf = qInf(), nan = qQNaN();
+    const struct {
+        const char* what;
+        QRectF target;
+        qreal scale;
+        bool ink;
+    } cases[] = {
+        {"1e12 units seen at 1e-10", {0, 0, 1e12, 1e12}, 1e-10, true},
+        {"1e12 units seen as they are", {-5e11, -5e11, 1e12, 1e12}, 1, true},
+        {"beyond any int", {-1e300, -1e300, 2e300, 2e300}, 1, false},
+        {"infinite", {0, 0, inf, inf}, 1, false},
+        {"not a number", {nan, 0, 10, 10}, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto draw = [&](auto&& paint) {
+            QImage img = canvas({100, 100});
+            QPainter p(&img);
+            p.scale(c.scale, c.scale);
+            paint(p);
+            p.end();
+            return img;
+        };
+        const QImage label = draw([&](QPainter& p) { missing.draw(p, c.target); });
+        // "sign.wmf" spans the middle; left of centre, clear of both
+        // diagonals, only the name leaves ink.
+        const QImage nameArea = label.copy(26, 44, 14, 12);
+        if (c.scale < 1) {
+            EXPECT_TRUE(hasInk(nameArea));
+        }
+        if (!c.ink) {
+            EXPECT_FALSE(hasInk(label));
+        }
+        const QImage vector = draw([&](QPainter& p) { wmf.play(p, c.target); });
+        EXPECT_EQ(hasInk(vector), c.ink);
+    }
 }
