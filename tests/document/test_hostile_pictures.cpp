@@ -4,11 +4,17 @@
 #include "document/WmfPlayer.h"
 #include "support/TestSupport.h"
 
+#include <QBuffer>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <vector>
 
 using zep::Picture;
 using zep::WmfPlayer;
@@ -260,4 +266,99 @@ TEST(HostilePictures, ExtremeTargetsDrawSanely) {
         const QImage vector = draw([&](QPainter& p) { wmf.play(p, c.target); });
         EXPECT_EQ(hasInk(vector), c.ink);
     }
+}
+
+namespace {
+
+QByteArray encoded(const QImage& img) {
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "PNG");
+    return bytes;
+}
+
+// A white 1-bit PNG: side 5000 is 100 MB once decoded for drawing, in a file
+// of a few kilobytes.
+QByteArray whitePng(int side) {
+    QImage img(side, side, QImage::Format_Mono);
+    img.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    img.fill(1);
+    return encoded(img);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+} // namespace
+
+// Twenty objects showing one such picture once held 2 GB. A file is decoded
+// once while any picture from it lives, however its path is spelt, and freed
+// with the last of them.
+TEST(HostilePictures, OneFileIsDecodedOnceForAllItsPictures) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.png");
+    writeFile(path, whitePng(5000));
+    ASSERT_TRUE(QFile::link(path, dir.filePath("link.png")));
+    const QString spellings[] = {path, dir.filePath("./big.png"), dir.filePath("link.png"),
+                                 dir.path() + "/../" + QFileInfo(dir.path()).fileName() +
+                                     "/big.png"};
+
+    const qint64 before = heapBytes();
+    std::vector<Picture> pictures;
+    for (int i = 0; i < 20; ++i)
+        pictures.push_back(Picture::load(spellings[i % 4]));
+    EXPECT_LT(heapBytes() - before, 150 * kMB);
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_EQ(pictures[i].image().size(), QSize(5000, 5000));
+        EXPECT_EQ(pictures[i].image().constBits(), pictures[0].image().constBits());
+        EXPECT_EQ(pictures[i].path(), spellings[i % 4]);
+    }
+    pictures.clear();
+    EXPECT_LT(heapBytes() - before, 10 * kMB);
+}
+
+// A file changed on disk is read again, even at the same size; pictures of
+// the old content keep it.
+TEST(HostilePictures, ChangedFileIsDecodedAgain) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sign.png");
+    auto solid = [](QColor c) {
+        QImage img(4, 4, QImage::Format_RGB32);
+        img.fill(c);
+        return encoded(img);
+    };
+    writeFile(path, solid(Qt::red));
+    const Picture red = Picture::load(path);
+
+    writeFile(path, solid(Qt::blue));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    f.close();
+    const Picture blue = Picture::load(path);
+
+    ASSERT_FALSE(red.isNull());
+    ASSERT_FALSE(blue.isNull());
+    EXPECT_EQ(red.image().pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(blue.image().pixelColor(1, 1), QColor(Qt::blue));
+}
+
+// Qt's readers refuse to allocate more than 128 MB (counted at 4 bytes a
+// pixel), but give their reason in English. The pixel count is checked first,
+// in a file or in bytes.
+TEST(HostilePictures, PicturesWithTooManyPixelsAreRefusedInKorean) {
+    const QByteArray huge = whitePng(8000); // 64 M pixels in a few kilobytes
+    QTemporaryDir dir;
+    writeFile(dir.filePath("huge.png"), huge);
+    QString fromFile, fromBytes;
+    EXPECT_TRUE(Picture::load(dir.filePath("huge.png"), &fromFile).isNull());
+    EXPECT_TRUE(Picture::fromData(huge, "huge.png", &fromBytes).isNull());
+    const QString tooLarge = QString::fromUtf8("그림 파일을 읽을 수 없습니다: 그림이 너무 큽니다");
+    EXPECT_EQ(fromFile, tooLarge);
+    EXPECT_EQ(fromBytes, tooLarge);
 }
