@@ -50,6 +50,19 @@ bool tooManyPixels(QSize size) {
     return size.isValid() && qint64(size.width()) * size.height() > kMaxPixels;
 }
 
+// Qt's BMP and icon readers keep a colour table as short as the file's, while
+// pixels may index past it: converting the image then reads beyond the table.
+// The missing entries become black.
+QImage withFullColorTable(QImage img) {
+    const int needed = img.format() == QImage::Format_Indexed8 ? 256 : img.depth() == 1 ? 2 : 0;
+    if (img.colorCount() < needed) {
+        QList<QRgb> table = img.colorTable();
+        table.resize(needed, qRgb(0, 0, 0));
+        img.setColorTable(table);
+    }
+    return img;
+}
+
 // Reads the largest image: an .ico may hold several sizes, the others one.
 // Sizes are checked before anything is decoded.
 QImage readRaster(QImageReader& reader, bool* tooLarge) {
@@ -67,6 +80,7 @@ QImage readRaster(QImageReader& reader, bool* tooLarge) {
             best = img;
     }
     if (best.isNull()) return best;
+    best = withFullColorTable(best);
     return best.convertToFormat(best.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                        : QImage::Format_RGB32);
 }

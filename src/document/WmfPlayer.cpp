@@ -144,6 +144,19 @@ private:
     iconv_t cd_;
 };
 
+// Qt's BMP reader keeps a colour table as short as the file's, while pixels
+// may index past it: converting or drawing the image then reads beyond the
+// table. The missing entries become black.
+QImage withFullColorTable(QImage img) {
+    const int needed = img.format() == QImage::Format_Indexed8 ? 256 : img.depth() == 1 ? 2 : 0;
+    if (img.colorCount() < needed) {
+        QList<QRgb> table = img.colorTable();
+        table.resize(needed, qRgb(0, 0, 0));
+        img.setColorTable(table);
+    }
+    return img;
+}
+
 // A device-independent bitmap as stored in a record. Qt's BMP reader does the
 // decoding once a file header is put in front; we only check the sizes. Qt
 // allocates the whole image even when the pixels are missing, so rows must be
@@ -192,7 +205,7 @@ QImage decodeDib(Bytes b, qint64* budget) {
     put32(0);
     put32(quint32(14 + offset));
     file.append(reinterpret_cast<const char*>(b.d), b.n);
-    return QImage::fromData(file, "BMP");
+    return withFullColorTable(QImage::fromData(file, "BMP"));
 }
 
 bool createsObject(quint16 fn) {

@@ -362,3 +362,32 @@ TEST(HostilePictures, PicturesWithTooManyPixelsAreRefusedInKorean) {
     EXPECT_EQ(fromFile, tooLarge);
     EXPECT_EQ(fromBytes, tooLarge);
 }
+
+// Qt's BMP reader keeps the file's short palette while pixels index past it;
+// converting or drawing then read beyond the table (found by fuzzing: a
+// metafile bitmap). Such pixels are black, in metafiles and in .bmp files.
+TEST(HostilePictures, BitmapPixelsBeyondThePaletteAreBlack) {
+    // 2 x 1, 8 bits, a palette of red and green; the second pixel is 200.
+    QByteArray dib;
+    put(dib, 40, 4), put(dib, 2, 4), put(dib, 1, 4), put(dib, 1, 2), put(dib, 8, 2);
+    put(dib, 0, 4), put(dib, 0, 4), put(dib, 0, 4), put(dib, 0, 4), put(dib, 2, 4), put(dib, 0, 4);
+    put(dib, 0xFF0000, 4), put(dib, 0x00FF00, 4);
+    put(dib, 200 << 8, 4);
+    QByteArray bmp("BM");
+    put(bmp, 14 + dib.size(), 4), put(bmp, 0, 4), put(bmp, 14 + 48, 4);
+    bmp += dib;
+
+    WmfWriter w;
+    w.record(StretchDib, {0x0020, 0x00CC, 0, 1, 2, 0, 0, 100, 100, 0, 0}, dib);
+    WmfPlayer wmf;
+    ASSERT_TRUE(wmf.load(w.finish(0, QRect(0, 0, 100, 100), 1440)));
+    const QImage played = ::played(wmf, {100, 100}, QRectF(0, 0, 100, 100));
+    EXPECT_EQ(played.pixelColor(20, 50), QColor(Qt::red));
+    EXPECT_EQ(played.pixelColor(80, 50), QColor(Qt::black));
+
+    QString error;
+    const Picture file = Picture::fromData(bmp, "short.bmp", &error);
+    ASSERT_FALSE(file.isNull()) << error.toStdString();
+    EXPECT_EQ(file.image().pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(file.image().pixelColor(1, 0), QColor(Qt::black));
+}
