@@ -70,6 +70,8 @@ constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
 constexpr int kPlaceableSize = 22;
 constexpr int kHeaderSize = 18;
 constexpr int kMaxSavedDcs = 256;
+constexpr int kMaxClipRects = 32;   // in one clip
+constexpr int kMaxClipWork = 50000; // rectangles combined, summed over a play
 constexpr int kMaxBitmapSide = 16384;
 // What one metafile may make the player hold, whatever its values claim.
 constexpr qint64 kMaxFileBytes = 256ll * 1024 * 1024;
@@ -511,6 +513,7 @@ private:
         quint16 align = 0;
         QPointF pos;
         std::optional<QPainterPath> clip; // in target coordinates
+        int clipRects = 0;                // that went into clip
     };
 
     QTransform toTarget() const {
@@ -574,6 +577,11 @@ private:
     }
 
     void clipRect(const QRectF& logical, bool exclude) {
+        // Each rectangle makes the path operations on the clip slower, by
+        // far more than its share: a few thousand took minutes. Real files
+        // combine a handful, and rarely more than a few thousand in all.
+        if (dc_.clipRects >= kMaxClipRects || clipWork_ > kMaxClipWork) return;
+        clipWork_ += ++dc_.clipRects;
         QPainterPath r;
         r.addRect(logical);
         r = toTarget().map(r);
@@ -800,6 +808,7 @@ private:
         case SelectClipRegion:
             // Regions are not played; selecting one resets to no clip.
             dc_.clip.reset();
+            dc_.clipRects = 0;
             applyClip();
             break;
 
@@ -998,6 +1007,7 @@ private:
     std::vector<Object> objects_;
     std::vector<Dc> saved_;
     Dc dc_;
+    int clipWork_ = 0;
 };
 
 void WmfPlayer::play(QPainter& p, const QRectF& target) const {

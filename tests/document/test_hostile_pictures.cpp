@@ -24,6 +24,8 @@ namespace {
 
 enum Fn : quint16 {
     SaveDc = 0x001E,
+    RestoreDc = 0x0127,
+    ExcludeClipRect = 0x0415,
     CreatePen = 0x02FA,
     CreateFont = 0x02FB,
     Select = 0x012D,
@@ -390,4 +392,40 @@ TEST(HostilePictures, BitmapPixelsBeyondThePaletteAreBlack) {
     ASSERT_FALSE(file.isNull()) << error.toStdString();
     EXPECT_EQ(file.image().pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(file.image().pixelColor(1, 0), QColor(Qt::black));
+}
+
+// Every excluded rectangle made the clip's path operations slower by far more
+// than its share: 1000 in a row took 23 s, 3000 minutes. One clip now takes
+// at most 32 and a play a bounded amount of such work, whether the file piles
+// them up or repeats short piles between saving and restoring the state.
+TEST(HostilePictures, ClipRecordsCannotStallPlayback) {
+    auto pile = [](int saves, int perSave) {
+        WmfWriter w;
+        for (int i = 0, s = 0; s < saves; ++s) {
+            w.record(SaveDc, {});
+            for (int k = 0; k < perSave; ++k, ++i) {
+                const int x = (i * 37) % 1000, y = (i * 91) % 1000;
+                w.record(ExcludeClipRect, {y + 7, x + 5, y, x});
+            }
+            w.record(Rectangle, {1000, 1000, 0, 0});
+            w.record(RestoreDc, {-1});
+        }
+        return w.finish(0, QRect(0, 0, 1000, 1000), 1440);
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"3000 in a row, 42 KB", pile(1, 3000)},
+        {"2000 piles of 32, 950 KB", pile(2000, 32)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QElapsedTimer clock;
+        clock.start();
+        WmfPlayer wmf;
+        ASSERT_TRUE(wmf.load(c.bytes));
+        played(wmf, {400, 400}, QRectF(0, 0, 400, 400));
+        EXPECT_LT(clock.elapsed(), 5000);
+    }
 }
