@@ -429,3 +429,35 @@ TEST(HostilePictures, ClipRecordsCannotStallPlayback) {
         EXPECT_LT(clock.elapsed(), 5000);
     }
 }
+
+// Inputs the fuzzers (fuzz/) found, as they found them, put through the same
+// steps: loaded, then played or drawn onto small canvases. Their faults were
+// reads past a buffer inside Qt, which no sanitizer watches, so an unfixed run
+// may or may not crash; the cases above check the effects.
+TEST(HostilePictures, FuzzFindingsLoadAndDrawCleanly) {
+    const struct {
+        const char* what;
+        bool metafile; // else any picture
+        const char* base64;
+    } cases[] = {
+        {"8-bit bitmap with pixels past a two-entry palette", true,
+         "183GmgAAAAAAAGQAZADoAwAAAAD5VAEACQAAA7QAAAABACoAAAAAACoAAABDDyAAzAACAC4AAgAAAAAAMgAyAAAA"
+         "AAAoADEAAgAAAAIAAAABABgAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA/wAAAP8AAAAAAP////8AACcAAABACSAA"
+         "zAAAAAAAAgACADwAPAAoAAAAAgAAAP7///8BAAgAAAAAAAAAAAAAAAAAAAAAAAIAAAAAAAAAAP8AAP8AAAAAAAsC"
+         "yAAAAAQAAAAMAjb/yAAwAwAAAAA="},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = QByteArray::fromBase64(c.base64);
+        QImage img = canvas({64, 64});
+        QPainter p(&img);
+        if (c.metafile) {
+            WmfPlayer wmf;
+            if (!wmf.load(bytes)) continue;
+            wmf.play(p, QRectF(0, 0, 64, 64));
+            wmf.play(p, QRectF(60, 2, -56, 12));
+        } else {
+            Picture::fromData(bytes, "f").draw(p, QRectF(2, 2, 44, 30));
+        }
+    }
+}
