@@ -148,15 +148,17 @@ TEST(HostilePictures, MetafileAllocationsAreBoundedWhateverTheFileClaims) {
     const struct {
         const char* what;
         QByteArray bytes;
+        bool loads; // else refused with a reason
     } cases[] = {
-        // 880 bytes: ten 130 MB bitmaps of 32-bit pixels that are not there.
-        {"bitmaps without pixels", stretchDibs(10, dibHeader(5700, 32, 3, {}), 5700)},
-        {"16-bit bitmaps without pixels", stretchDibs(10, dibHeader(5000, 16, 3, {}), 5000)},
+        // 846 bytes: ten 130 MB bitmaps of 32-bit pixels that are not there.
+        // Such bitmaps are skipped like any other unreadable one.
+        {"bitmaps without pixels", stretchDibs(10, dibHeader(5700, 32, 3, {}), 5700), true},
+        {"16-bit bitmaps without pixels", stretchDibs(10, dibHeader(5000, 16, 3, {}), 5000), true},
         // Run-length data that ends at once: 16 MB each.
         {"empty run-length bitmaps",
-         stretchDibs(40, dibHeader(4000, 8, 1, QByteArray("\0\x01", 2)), 4000)},
-        {"8 MB of text", texts.finish(0, QRect(0, 0, 100, 100))},
-        {"12 million records", empties.finish(0, QRect(0, 0, 100, 100))},
+         stretchDibs(40, dibHeader(4000, 8, 1, QByteArray("\0\x01", 2)), 4000), false},
+        {"8 MB of text", texts.finish(0, QRect(0, 0, 100, 100)), false},
+        {"12 million records", empties.finish(0, QRect(0, 0, 100, 100)), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,13 +167,17 @@ TEST(HostilePictures, MetafileAllocationsAreBoundedWhateverTheFileClaims) {
         QString error;
         const bool loaded = wmf.load(c.bytes, &error);
         EXPECT_LT(heapBytes() - before, 150 * kMB);
-        EXPECT_EQ(loaded, error.isEmpty());
-        if (loaded) played(wmf, {100, 100}, QRectF(0, 0, 100, 100));
+        EXPECT_EQ(loaded, c.loads);
+        if (loaded) {
+            played(wmf, {100, 100}, QRectF(0, 0, 100, 100));
+        } else {
+            EXPECT_TRUE(error.startsWith(QString::fromUtf8("메타파일"))) << error.toStdString();
+        }
     }
 }
 
 // Objects take the lowest free slot. Filling and emptying a table of 65535
-// once took minutes of searching.
+// once took 9 s of searching it.
 TEST(HostilePictures, FullObjectTableIsFastToFillAndEmpty) {
     WmfWriter w;
     for (int i = 0; i < 65535; ++i)
