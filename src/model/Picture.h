@@ -1,6 +1,8 @@
 #pragma once
 // A loaded picture: raster images through Qt's readers, .wmf through our own
-// player. Value type, cheap to copy (implicitly shared data).
+// player. Value type, cheap to copy: pictures loaded from the same unchanged
+// file share one decoded copy.
+#include <QByteArray>
 #include <QImage>
 #include <QRectF>
 #include <QSizeF>
@@ -11,7 +13,7 @@ class QPainter;
 
 namespace zep {
 
-class WmfPlayer;
+struct DecodedPicture;
 
 class Picture {
 public:
@@ -19,15 +21,22 @@ public:
 
     // Loads any of .jpg .gif .bmp .ico .cur .wmf (detected by content, the
     // extension only as a hint). On failure returns a null picture and sets
-    // *error to a short reason in Korean.
+    // *error to a short reason in Korean. A file already decoded for another
+    // picture, and unchanged since (same size and modification time), is not
+    // decoded again; the decoded copy is freed with the last picture using it.
     static Picture load(const QString& path, QString* error = nullptr);
+
+    // Decodes bytes already in memory, as load() does a file's content, but
+    // shares nothing. path is only remembered.
+    static Picture fromData(const QByteArray& data, const QString& path = {},
+                            QString* error = nullptr);
 
     // A stand-in for a file that is missing: keeps the path, draws a frame
     // with the file name so the object survives a save unchanged.
     static Picture placeholder(const QString& path);
 
-    bool isNull() const { return kind_ == Kind::None; }
-    bool isPlaceholder() const { return kind_ == Kind::Placeholder; }
+    bool isNull() const { return !decoded_ && !placeholder_; }
+    bool isPlaceholder() const { return placeholder_; }
     QString path() const { return path_; }
 
     // The natural size in twips (15 twips per pixel for raster images; the
@@ -38,16 +47,13 @@ public:
     // coordinates).
     void draw(QPainter& p, const QRectF& target) const;
 
-    // For tests and raster consumers.
-    const QImage& image() const { return image_; }
+    // For tests and raster consumers; null for metafiles and placeholders.
+    const QImage& image() const;
 
 private:
-    enum class Kind { None, Raster, Vector, Placeholder };
-    Kind kind_ = Kind::None;
+    std::shared_ptr<const DecodedPicture> decoded_;
     QString path_;
-    QImage image_;
-    std::shared_ptr<const WmfPlayer> vector_; // replayed at each draw, so it scales cleanly
-    QSizeF twips_;
+    bool placeholder_ = false;
 };
 
 } // namespace zep

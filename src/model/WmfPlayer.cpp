@@ -7,8 +7,11 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 #include <iconv.h>
 #include <optional>
+#include <queue>
+#include <utility>
 #include <vector>
 
 namespace zep {
@@ -67,7 +70,14 @@ constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
 constexpr int kPlaceableSize = 22;
 constexpr int kHeaderSize = 18;
 constexpr int kMaxSavedDcs = 256;
+constexpr int kMaxClipRects = 32;   // in one clip
+constexpr int kMaxClipWork = 50000; // rectangles combined, summed over a play
 constexpr int kMaxBitmapSide = 16384;
+// What one metafile may make the player hold, whatever its values claim.
+constexpr qint64 kMaxFileBytes = 256ll * 1024 * 1024;
+constexpr int kMaxRecords = 1 << 20;
+constexpr qint64 kMaxTextChars = 1 << 20;       // text records and face names
+constexpr qint64 kMaxBitmapPixels = 32ll << 20; // all bitmaps together
 
 // Little-endian reads that return 0 past the end, so a short record can never
 // read outside its own bytes.
@@ -136,9 +146,24 @@ private:
     iconv_t cd_;
 };
 
+// Qt's BMP reader keeps a colour table as short as the file's, while pixels
+// may index past it: converting or drawing the image then reads beyond the
+// table. The missing entries become black.
+QImage withFullColorTable(QImage img) {
+    const int needed = img.format() == QImage::Format_Indexed8 ? 256 : img.depth() == 1 ? 2 : 0;
+    if (img.colorCount() < needed) {
+        QList<QRgb> table = img.colorTable();
+        table.resize(needed, qRgb(0, 0, 0));
+        img.setColorTable(table);
+    }
+    return img;
+}
+
 // A device-independent bitmap as stored in a record. Qt's BMP reader does the
-// decoding once a file header is put in front; we only check the sizes.
-QImage decodeDib(Bytes b) {
+// decoding once a file header is put in front; we only check the sizes. Qt
+// allocates the whole image even when the pixels are missing, so rows must be
+// there and *budget must cover the pixel count (it is reduced by it).
+QImage decodeDib(Bytes b, qint64* budget) {
     const quint32 headerSize = b.u32(0);
     qint64 width, height;
     int bpp, entry;
@@ -165,7 +190,13 @@ QImage decodeDib(Bytes b) {
     qint64 colors = bpp <= 8 ? (used && used < (1u << bpp) ? used : (1u << bpp)) : qMin(used, 256u);
     qint64 offset = headerSize + colors * entry + (compression == 3 && headerSize == 40 ? 12 : 0);
     if (offset > b.n) return {};
-    if (compression == 0 && offset + ((width * bpp + 31) / 32) * 4 * rows > b.n) return {};
+    const bool runLength = compression == 1 || compression == 2;
+    if (!runLength && offset + ((width * bpp + 31) / 32) * 4 * rows > b.n) return {};
+    if (width * rows > *budget) {
+        *budget = -1;
+        return {};
+    }
+    *budget -= width * rows;
 
     QByteArray file("BM");
     auto put32 = [&file](quint32 v) {
@@ -176,7 +207,7 @@ QImage decodeDib(Bytes b) {
     put32(0);
     put32(quint32(14 + offset));
     file.append(reinterpret_cast<const char*>(b.d), b.n);
-    return QImage::fromData(file, "BMP");
+    return withFullColorTable(QImage::fromData(file, "BMP"));
 }
 
 bool createsObject(quint16 fn) {
@@ -210,8 +241,40 @@ double twipsPerUnit(int mapMode) {
     }
 }
 
+constexpr char kBitmapsTooLarge[] = "메타파일의 그림이 너무 큽니다";
+
 QString failure(const char* why) {
     return QString::fromUtf8(why);
+}
+
+// A double as an int within [lo, hi]; NaN gives lo. A plain conversion of an
+// out-of-range double is undefined.
+int toInt(double v, int lo, int hi) {
+    if (!(v >= lo)) return lo;
+    if (v >= hi) return hi;
+    return qRound(v);
+}
+
+// The largest and smallest factor by which t scales any direction.
+std::pair<qreal, qreal> scalesOf(const QTransform& t) {
+    const qreal a = t.m11(), b = t.m12(), c = t.m21(), d = t.m22();
+    const qreal sum = a * a + b * b + c * c + d * d;
+    const qreal det = std::abs(a * d - b * c);
+    const qreal big = std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * det * det))) / 2);
+    return {big, big > 0 ? det / big : 0.0};
+}
+
+// FreeType renders cached glyphs through the whole transform: one far more
+// stretched one way than the other, or an absurd size, has made it crash or
+// allocate without bound. Text like that is unreadable anyway.
+constexpr qreal kMaxTextStretch = 64;      // ratio of the two scales
+constexpr qreal kMaxTextPixels = 100000.0; // em on the device
+
+bool textFits(const QTransform& device, qreal pixelSize) {
+    const auto [big, small] = scalesOf(device);
+    const qreal em = pixelSize * big;
+    return std::isfinite(em) && std::isfinite(device.dx()) && std::isfinite(device.dy()) &&
+           em <= kMaxTextPixels && small > 0 && big / small <= kMaxTextStretch;
 }
 
 } // namespace
@@ -237,6 +300,7 @@ bool WmfPlayer::load(const QByteArray& data, QString* error) {
         if (error) *error = failure(why);
         return false;
     };
+    if (data.size() > kMaxFileBytes) return fail("메타파일이 너무 큽니다");
     const Bytes file{reinterpret_cast<const uchar*>(data.constData()), int(data.size())};
     int pos = 0;
     QRectF bbox;
@@ -267,6 +331,7 @@ bool WmfPlayer::load(const QByteArray& data, QString* error) {
         }
         if (words < 3) return fail("메타파일 레코드가 잘못되었습니다");
         if (qint64(words) * 2 > r.n) return fail("메타파일이 잘렸거나 손상되었습니다");
+        if (records_.size() >= kMaxRecords) return fail("메타파일의 레코드가 너무 많습니다");
         records_.append({fn, pos + 6, int(words) * 2 - 6});
         pos += int(words) * 2;
     }
@@ -277,26 +342,44 @@ bool WmfPlayer::load(const QByteArray& data, QString* error) {
     data_ = data;
 
     // Check object use the way playback will do it, and decode text and
-    // bitmaps once.
+    // bitmaps once. A new object takes the lowest free slot, as in GDI.
     std::vector<bool> used(size_t(objectCount_), false);
+    std::priority_queue<int, std::vector<int>, std::greater<int>> freed; // all below fresh
+    int fresh = 0;                                                       // never used from here
+    qint64 textLeft = kMaxTextChars, pixelsLeft = kMaxBitmapPixels;
+    auto addImage = [&](int i, Bytes dib) {
+        images_.insert(i, decodeDib(dib, &pixelsLeft));
+        return pixelsLeft >= 0;
+    };
     Cp949 codec;
     int mapMode = 0;
     std::optional<QPointF> winOrg, winExt;
     for (int i = 0; i < records_.size(); ++i) {
-        const Record& rec = records_[i];
+        Record& rec = records_[i];
         const Bytes r{reinterpret_cast<const uchar*>(data_.constData()) + rec.offset, rec.size};
         if (createsObject(rec.function)) {
-            auto slot = std::find(used.begin(), used.end(), false);
-            if (slot == used.end()) return fail("메타파일의 개체 표가 넘칩니다");
-            *slot = true;
+            if (!freed.empty()) {
+                rec.slot = freed.top();
+                freed.pop();
+            } else if (fresh < objectCount_) {
+                rec.slot = fresh++;
+            } else {
+                return fail("메타파일의 개체 표가 넘칩니다");
+            }
+            used[size_t(rec.slot)] = true;
         }
         switch (rec.function) {
         case SelectObject:
         case SelectPalette:
-        case DeleteObject:
-            if (r.u16(0) >= objectCount_) return fail("메타파일의 개체 번호가 잘못되었습니다");
-            if (rec.function == DeleteObject) used[r.u16(0)] = false;
+        case DeleteObject: {
+            const int k = r.u16(0);
+            if (k >= objectCount_) return fail("메타파일의 개체 번호가 잘못되었습니다");
+            if (rec.function == DeleteObject && used[size_t(k)]) {
+                used[size_t(k)] = false;
+                freed.push(k);
+            }
             break;
+        }
         case SetMapMode:
             if (!winExt) mapMode = r.u16(0);
             break;
@@ -328,26 +411,31 @@ bool WmfPlayer::load(const QByteArray& data, QString* error) {
                 run.dx << dx;
             });
             if (!hasDx) run.dx.clear();
+            textLeft -= run.chars.size();
+            if (textLeft < 0) return fail("메타파일의 글자가 너무 많습니다");
             texts_.insert(i, run);
             break;
         }
         case CreateFontIndirect: {
             QString face;
             codec.forEachChar(r.bytes(18, 32), [&face](const QString& c, int, int) { face += c; });
+            textLeft -= face.size();
+            if (textLeft < 0) return fail("메타파일의 글자가 너무 많습니다");
             faces_.insert(i, face);
             break;
         }
         case StretchDib:
-            if (r.u16(4) == 0) images_.insert(i, decodeDib(r.from(22)));
+            if (r.u16(4) == 0 && !addImage(i, r.from(22))) return fail(kBitmapsTooLarge);
             break;
         case DibStretchBlt:
-            if (r.n > 22) images_.insert(i, decodeDib(r.from(20)));
+            if (r.n > 22 && !addImage(i, r.from(20))) return fail(kBitmapsTooLarge);
             break;
         case DibBitBlt:
-            if (r.n > 18) images_.insert(i, decodeDib(r.from(16)));
+            if (r.n > 18 && !addImage(i, r.from(16))) return fail(kBitmapsTooLarge);
             break;
         case DibCreatePatternBrush:
-            if (r.u16(0) != 3 && r.u16(2) == 0) images_.insert(i, decodeDib(r.from(4)));
+            if (r.u16(0) != 3 && r.u16(2) == 0 && !addImage(i, r.from(4)))
+                return fail(kBitmapsTooLarge);
             break;
         default:
             break;
@@ -368,6 +456,7 @@ bool WmfPlayer::load(const QByteArray& data, QString* error) {
     } else {
         return fail("메타파일의 크기를 알 수 없습니다");
     }
+    slots_ = fresh;
     loaded_ = true;
     return true;
 }
@@ -378,8 +467,7 @@ bool WmfPlayer::load(const QByteArray& data, QString* error) {
 class WmfPlayback {
 public:
     WmfPlayback(const WmfPlayer& wmf, QPainter& p, const QRectF& target)
-        : w_(wmf), p_(p), target_(target), base_(p.worldTransform()),
-          objects_(size_t(wmf.objectCount_)) {
+        : w_(wmf), p_(p), target_(target), base_(p.worldTransform()), objects_(size_t(wmf.slots_)) {
         dc_.winOrg = wmf.frame_.topLeft();
         dc_.winExt = wmf.frame_.size();
     }
@@ -425,6 +513,7 @@ private:
         quint16 align = 0;
         QPointF pos;
         std::optional<QPainterPath> clip; // in target coordinates
+        int clipRects = 0;                // that went into clip
     };
 
     QTransform toTarget() const {
@@ -488,6 +577,11 @@ private:
     }
 
     void clipRect(const QRectF& logical, bool exclude) {
+        // Each rectangle makes the path operations on the clip slower, by
+        // far more than its share: a few thousand took minutes. Real files
+        // combine a handful, and rarely more than a few thousand in all.
+        if (dc_.clipRects >= kMaxClipRects || clipWork_ > kMaxClipWork) return;
+        clipWork_ += ++dc_.clipRects;
         QPainterPath r;
         r.addRect(logical);
         r = toTarget().map(r);
@@ -524,20 +618,23 @@ private:
     // glyph outlines keep their precision for small logical heights.
     QFont sizedFont(qreal* unit) const {
         const FontSpec& s = dc_.font;
-        const int h = qAbs(s.height);
-        const int k = qMax(1, 256 / qMax(1, h));
+        const int h = qMax(1, qAbs(s.height));
+        // Large heights are drawn at 256 pixels and scaled, so the font
+        // engine never sees a size beyond that.
+        const qreal k = h <= 256 ? qreal(256 / h) : 256.0 / h;
         *unit = 1.0 / k;
         QFont f = s.font;
-        f.setPixelSize(h * k);
+        const int px = toInt(h * k, 1, 256);
+        f.setPixelSize(px);
         if (s.height > 0) {
             // A positive height is the cell (ascent + descent), not the em.
             const QFontMetricsF fm(f);
             const qreal cell = fm.ascent() + fm.descent();
-            if (cell > 0) f.setPixelSize(qMax(1, qRound(h * k * (h * k) / cell)));
+            if (cell > 0) f.setPixelSize(toInt(px * qreal(px) / cell, 1, 4 * px));
         }
         if (s.width > 0) {
             const qreal avg = QFontMetricsF(f).averageCharWidth();
-            if (avg > 0) f.setStretch(qBound(1, qRound(100.0 * s.width * k / avg), 4000));
+            if (avg > 0) f.setStretch(toInt(100.0 * s.width * k / avg, 1, 4000));
         }
         return f;
     }
@@ -575,27 +672,30 @@ private:
         tt.translate(d.x(), d.y());
         tt.rotate(-dc_.font.escapement / 10.0);
         tt.scale(qAbs(t.m11()) * unit, qAbs(t.m22()) * unit);
+        const qreal stretch = font.stretch() > 0 ? font.stretch() / 100.0 : 1.0;
 
-        p_.save();
-        if (options & 0x0004) { // ETO_CLIPPED
-            p_.setWorldTransform(t * base_);
-            p_.setClipRect(box, Qt::IntersectClip);
+        if (textFits(QTransform::fromScale(stretch, 1) * tt * base_, font.pixelSize())) {
+            p_.save();
+            if (options & 0x0004) { // ETO_CLIPPED
+                p_.setWorldTransform(t * base_);
+                p_.setClipRect(box, Qt::IntersectClip);
+            }
+            p_.setWorldTransform(tt * base_);
+            p_.setBackgroundMode(Qt::TransparentMode);
+            p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            if (dc_.opaque) {
+                p_.fillRect(QRectF(x0, baseline - fm.ascent(), width, fm.ascent() + fm.descent()),
+                            dc_.bk);
+            }
+            p_.setFont(font);
+            p_.setPen(dc_.text);
+            qreal x = x0;
+            for (int i = 0; i < run.chars.size(); ++i) {
+                p_.drawText(QPointF(x, baseline), run.chars[i]);
+                x += advance[i];
+            }
+            p_.restore();
         }
-        p_.setWorldTransform(tt * base_);
-        p_.setBackgroundMode(Qt::TransparentMode);
-        p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        if (dc_.opaque) {
-            p_.fillRect(QRectF(x0, baseline - fm.ascent(), width, fm.ascent() + fm.descent()),
-                        dc_.bk);
-        }
-        p_.setFont(font);
-        p_.setPen(dc_.text);
-        qreal x = x0;
-        for (int i = 0; i < run.chars.size(); ++i) {
-            p_.drawText(QPointF(x, baseline), run.chars[i]);
-            x += advance[i];
-        }
-        p_.restore();
         if (updateCp) dc_.pos.rx() += width * unit * (t.m11() < 0 ? -1 : 1);
     }
 
@@ -708,6 +808,7 @@ private:
         case SelectClipRegion:
             // Regions are not played; selecting one resets to no clip.
             dc_.clip.reset();
+            dc_.clipRects = 0;
             applyClip();
             break;
 
@@ -746,16 +847,13 @@ private:
             } else {
                 o.kind = Object::Other;
             }
-            // load() made sure a free slot exists.
-            for (Object& slot : objects_) {
-                if (slot.kind == Object::None) {
-                    slot = o;
-                    break;
-                }
-            }
+            objects_[size_t(rec.slot)] = o; // load() chose the slot
             break;
         }
         case SelectObject: {
+            // load() checked the index against the declared table; slots no
+            // record fills are empty.
+            if (r.u16(0) >= objects_.size()) break;
             const Object& o = objects_[r.u16(0)];
             if (o.kind == Object::Pen)
                 dc_.pen = o.pen;
@@ -766,7 +864,7 @@ private:
             break;
         }
         case DeleteObject:
-            objects_[r.u16(0)] = Object();
+            if (r.u16(0) < objects_.size()) objects_[r.u16(0)] = Object();
             break;
 
         case MoveTo:
@@ -821,7 +919,7 @@ private:
         }
         case Polygon:
         case Polyline: {
-            const int count = qBound(0, int(r.s16(0)), (r.n - 2) / 4);
+            const int count = qBound(0, int(r.s16(0)), qMax(0, (r.n - 2) / 4));
             QPolygonF poly;
             poly.reserve(count);
             for (int i = 0; i < count; ++i)
@@ -834,7 +932,8 @@ private:
             break;
         }
         case PolyPolygon: {
-            const int polys = qBound(0, int(r.u16(0)), (r.n - 2) / 2);
+            // An empty record has no count at all: qBound(0, 0, -1) asserts.
+            const int polys = qMin(int(r.u16(0)), qMax(0, (r.n - 2) / 2));
             int at = 2 + 2 * polys;
             QPainterPath path;
             path.setFillRule(dc_.fill);
@@ -848,6 +947,7 @@ private:
                     path.closeSubpath();
                 }
             }
+            if (path.isEmpty()) break;
             prepare(true);
             p_.drawPath(path);
             break;
@@ -907,10 +1007,16 @@ private:
     std::vector<Object> objects_;
     std::vector<Dc> saved_;
     Dc dc_;
+    int clipWork_ = 0;
 };
 
 void WmfPlayer::play(QPainter& p, const QRectF& target) const {
     if (!loaded_ || frame_.width() == 0 || frame_.height() == 0) return;
+    // A target beyond this (or not finite) means nothing; playing it would
+    // only feed the painter values its arithmetic cannot hold.
+    constexpr qreal kMaxCoordinate = 1e15;
+    for (qreal v : {target.left(), target.top(), target.right(), target.bottom()})
+        if (!(qAbs(v) <= kMaxCoordinate)) return;
     WmfPlayback(*this, p, target).run();
 }
 

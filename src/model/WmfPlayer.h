@@ -41,8 +41,9 @@ public:
 private:
     struct Record {
         quint16 function;
-        int offset; // of the parameters in data_
-        int size;   // bytes of parameters
+        int offset;    // of the parameters in data_
+        int size;      // bytes of parameters
+        int slot = -1; // object table slot a create record fills
     };
     // A text record's string cut into characters, each with the advance the
     // file gave it (0 when the record has no spacing array).
@@ -54,7 +55,8 @@ private:
 
     QByteArray data_;
     QVector<Record> records_;
-    int objectCount_ = 0;
+    int objectCount_ = 0; // as the header declares
+    int slots_ = 0;       // slots that create records actually fill
     bool loaded_ = false;
     bool placeable_ = false;
     QRectF frame_;
