@@ -184,7 +184,14 @@ QSizeF textBoxSize(const TextObject& t, double z) {
 }
 
 QString verticalCaption(const QString& text) {
-    return verticalCharacters(trimBlanks(text)).join(QStringLiteral("\r\n"));
+    QStringList chars = verticalCharacters(trimBlanks(text));
+    // Blanks at either end go even when a line break stood beside them, as
+    // the caption, once written one character per line, would lose them.
+    while (!chars.isEmpty() && chars.front() == QLatin1String(" "))
+        chars.removeFirst();
+    while (!chars.isEmpty() && chars.back() == QLatin1String(" "))
+        chars.removeLast();
+    return chars.join(QStringLiteral("\r\n"));
 }
 
 QString joinVerticalCaption(const QString& caption) {

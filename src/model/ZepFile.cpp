@@ -533,10 +533,12 @@ private:
     void textBlock() {
         ++texts_;
         TextObject t;
-        t.caption = text_;
+        // Line breaks as the writer writes them, so what is saved reads back the same.
+        t.caption = normaliseBreaks(text_);
         if (t.caption.size() > kMaxCaption) {
             t.caption.truncate(kMaxCaption);
-            if (t.caption.back().isHighSurrogate()) t.caption.chop(1);
+            if (t.caption.back().isHighSurrogate() || t.caption.back() == QLatin1Char('\r'))
+                t.caption.chop(1);
             warn(QStringLiteral("글자 개체 %1의 내용이 너무 길어 %2자까지만 열었습니다.")
                      .arg(texts_)
                      .arg(t.caption.size()));

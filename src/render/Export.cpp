@@ -7,8 +7,6 @@
 #include "render/PageRenderer.h"
 
 #include <QBuffer>
-#include <algorithm>
-#include <cmath>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -16,6 +14,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
 
 namespace zep {
 
@@ -43,6 +43,11 @@ ExportResult exportLoaded(const Document& doc, const QString& out, int dpi,
                           const QString& appPath) {
     ExportResult r;
     const QString ext = QFileInfo(out).suffix().toLower();
+    // A document is written again whatever its paper; only drawing needs one.
+    if (ext == "zep") {
+        r.ok = WriteDocument(doc, appPath, out, &r.error);
+        return r;
+    }
     if (!(doc.page.width > 0 && doc.page.height > 0)) {
         r.error = QStringLiteral("용지 크기가 없는 문서입니다.");
         return r;
@@ -115,8 +120,6 @@ ExportResult exportLoaded(const Document& doc, const QString& out, int dpi,
             paintPageAt(p, doc, 96);
         }
         r.ok = writeAtomically(out, buf.data(), &r.error);
-    } else if (ext == "zep") {
-        r.ok = WriteDocument(doc, appPath, out, &r.error);
     } else {
         r.error =
             QStringLiteral("알 수 없는 출력 형식입니다: '%1' (.pdf, .png, .svg, .zep 중 하나)")

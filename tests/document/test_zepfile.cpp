@@ -692,6 +692,24 @@ TEST(ZepFile, FilesThatCannotBeReadEndEmpty) {
     EXPECT_TRUE(error.contains("너무 큽니다"));
 }
 
+// What the writer writes reads back to the same document: the second
+// writing gives the same bytes (cases the fuzzer found).
+TEST(ZepFile, WrittenDocumentsReadBackTheSame) {
+    const QByteArray cases[] = {
+        // A vertical text whose last character is a blank before a line break.
+        fileOf(kPage) +
+            cp949("BEGIN txt그리기(1)\r\n      Text=ab \r\n \r\n      AutoSize=False\r\nEND\r\n"),
+        // A lone carriage return inside a text line.
+        fileOf(kPage) + cp949("BEGIN txt그리기(1)\r\n      Text=a\rb\r\r\nc\r\nEND\r\n"),
+    };
+    for (const QByteArray& bytes : cases) {
+        ReadReport report;
+        const QByteArray once = serializeDocument(parsed(bytes, &report), kApp);
+        const QByteArray twice = serializeDocument(parsed(once, &report), kApp);
+        EXPECT_EQ(QString::fromUtf8(twice).toStdString(), QString::fromUtf8(once).toStdString());
+    }
+}
+
 TEST(ZepFile, WhatIsNotADocumentIsRefusedAndNothingIsKept) {
     struct Case {
         const char* what;
