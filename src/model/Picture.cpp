@@ -10,7 +10,11 @@
 #include <QHash>
 #include <QImageReader>
 #include <QMutex>
+#include <QPaintDevice>
 #include <QPainter>
+
+#include <mutex>
+#include <vector>
 
 #include <cmath>
 #include <optional>
@@ -23,6 +27,30 @@ struct DecodedPicture {
     std::optional<WmfPlayer> vector; // replayed at each draw, so it scales cleanly
     QSizeF twips;
     QString key; // in the cache; empty when not shared
+
+    // Halved copies of a raster image, made when first drawn that small:
+    // scaling a big picture into a small box each time costs as much as the
+    // picture, scaling a copy near the box's size as much as the box.
+    mutable std::mutex levelsMutex;
+    mutable std::vector<QImage> levels; // [0] half, [1] a quarter, ...
+
+    const QImage& imageFor(QSizeF devicePixels) const {
+        const double w = std::max(devicePixels.width(), 1.0);
+        const double h = std::max(devicePixels.height(), 1.0);
+        int k = -1; // the smallest copy still at least as big as the box
+        for (double iw = image.width() / 2.0, ih = image.height() / 2.0;
+             iw >= w && ih >= h && k < 20; iw /= 2, ih /= 2)
+            ++k;
+        if (k < 0) return image;
+        const std::lock_guard lock(levelsMutex);
+        while (static_cast<int>(levels.size()) <= k) {
+            const QImage& from = levels.empty() ? image : levels.back();
+            levels.push_back(from.scaled(std::max(1, from.width() / 2),
+                                         std::max(1, from.height() / 2), Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation));
+        }
+        return levels[static_cast<size_t>(k)];
+    }
 };
 
 namespace {
@@ -280,7 +308,15 @@ void Picture::draw(QPainter& p, const QRectF& target) const {
     } else if (decoded_) {
         p.save();
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(target.normalized(), decoded_->image);
+        // Raster devices get a copy near the size drawn; printers, PDF and
+        // SVG get the picture itself, at its full resolution.
+        const QPaintDevice* device = p.device();
+        const int type = device ? device->devType() : 0;
+        const bool raster =
+            type == QInternal::Image || type == QInternal::Pixmap || type == QInternal::Widget;
+        const QRectF box = target.normalized();
+        p.drawImage(box, raster ? decoded_->imageFor(p.transform().mapRect(box).size())
+                                : decoded_->image);
         p.restore();
     }
 }
