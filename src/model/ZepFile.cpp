@@ -219,12 +219,17 @@ public:
         if (progress) progress(kOpenCaption, total, 1);
         int lastPercent = 0;
         qsizetype start = 0, k = 0;
-        while (start < s.size()) {
-            qsizetype end = s.indexOf(QLatin1Char('\n'), start);
-            const qsizetype next = end < 0 ? s.size() : end + 1;
-            if (end < 0) end = s.size();
-            qsizetype len = end - start;
-            if (end > start && s[end - 1] == QLatin1Char('\r')) --len;
+        // A line ends at CR LF, a lone CR or a lone LF: the writer writes CR LF
+        // for each, so what it writes reads back the same.
+        const QChar* const data = s.constData();
+        const qsizetype size = s.size();
+        while (start < size) {
+            qsizetype end = start;
+            while (end < size && data[end] != u'\n' && data[end] != u'\r')
+                ++end;
+            qsizetype next = end + 1;
+            if (end < size && data[end] == u'\r' && next < size && data[next] == u'\n') ++next;
+            const qsizetype len = end - start;
             line_ = k + 1;
             handleLine(QStringView(s).mid(start, len));
             start = next;

@@ -69,6 +69,29 @@ void drawLine(QPainter& p, const LineObject& l, const RenderOptions& o) {
     p.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
 }
 
+// On the screen an ellipse sits on whole device pixels, as every shape
+// there does; the raster engine then draws it directly instead of as a path.
+void drawEllipse(QPainter& p, const QRectF& box, const RenderOptions& o) {
+    const QTransform t = p.transform();
+    if (!o.screen || t.type() > QTransform::TxScale || p.testRenderHint(QPainter::Antialiasing)) {
+        p.drawEllipse(box);
+        return;
+    }
+    const QRectF dev = t.mapRect(box);
+    const QRect pixels(
+        QPoint(static_cast<int>(std::lround(dev.left())), static_cast<int>(std::lround(dev.top()))),
+        QPoint(static_cast<int>(std::lround(dev.right())) - 1,
+               static_cast<int>(std::lround(dev.bottom())) - 1));
+    if (!pixels.isValid() || std::fabs(dev.width()) > 1e6 || std::fabs(dev.height()) > 1e6) {
+        p.drawEllipse(box);
+        return;
+    }
+    p.save();
+    p.resetTransform();
+    p.drawEllipse(QRectF(pixels));
+    p.restore();
+}
+
 void drawShape(QPainter& p, const ShapeObject& s, const RenderOptions& o) {
     p.setPen(penFor(s.borderStyle, s.borderColour, s.borderWidth, o));
     p.setBrush(s.backStyle == 1 ? QBrush(toQColor(s.backColour)) : QBrush(Qt::NoBrush));
@@ -88,10 +111,10 @@ void drawShape(QPainter& p, const ShapeObject& s, const RenderOptions& o) {
         p.drawRect(square);
         break;
     case ShapeOval:
-        p.drawEllipse(box);
+        drawEllipse(p, box, o);
         break;
     case ShapeCircle:
-        p.drawEllipse(square);
+        drawEllipse(p, square, o);
         break;
     case ShapeRoundedRectangle: {
         const double r = 0.2 * side;

@@ -699,6 +699,8 @@ TEST(ZepFile, WrittenDocumentsReadBackTheSame) {
         // A vertical text whose last character is a blank before a line break.
         fileOf(kPage) +
             cp949("BEGIN txt그리기(1)\r\n      Text=ab \r\n \r\n      AutoSize=False\r\nEND\r\n"),
+        // A lone carriage return before what reads as a key.
+        fileOf(kPage) + cp949("BEGIN txt그리기(1)\r\n      Text=x\r      FontName=y\r\nEND\r\n"),
         // A lone carriage return inside a text line.
         fileOf(kPage) + cp949("BEGIN txt그리기(1)\r\n      Text=a\rb\r\r\nc\r\nEND\r\n"),
     };
