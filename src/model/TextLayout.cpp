@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <cmath>
+#include <unordered_map>
 
 namespace zep {
 
@@ -41,10 +42,12 @@ QStringList verticalCharacters(const QString& s) {
     return chars;
 }
 
-QSizeF measureVertical(const QString& caption, const QFont& font) {
+QSizeF measureWith(const QString& caption, const QFontMetricsF& fm);
+
+QSizeF measureVertical(const QString& caption, const QFontMetricsF& fm) {
     double w = 0, h = 0;
     for (const QString& c : verticalCharacters(caption)) {
-        const QSizeF cs = measureCaption(c, font);
+        const QSizeF cs = measureWith(c, fm);
         h += cs.height();
         w = std::max(w, cs.width());
     }
@@ -90,30 +93,52 @@ constexpr qsizetype kMaxCachedFonts = 4096;
 
 QMutex fontMutex;
 
-const QFont& measuringFont(const TextObject& t, double pointSize) {
-    static QHash<FontKey, QFont> cache;
+struct FontKeyHash {
+    size_t operator()(const FontKey& k) const { return qHash(k); }
+};
+
+// Metrics kept alive per font: a new metrics object resolves its font again
+// (fontconfig's matching), which costs far more than measuring with it.
+const QFontMetricsF& measuringMetrics(const TextObject& t, double pointSize) {
+    static std::unordered_map<FontKey, QFontMetricsF, FontKeyHash> cache;
     const QMutexLocker lock(&fontMutex);
     FontKey key{t.fontName, pointSize, false, t.bold, t.italic, t.underline};
     auto it = cache.find(key);
     if (it == cache.end()) {
-        if (cache.size() >= kMaxCachedFonts) cache.clear();
-        it = cache.insert(key, textFont(t, pointSize));
+        if (cache.size() >= static_cast<size_t>(kMaxCachedFonts)) cache.clear();
+        it = cache
+                 .emplace(key, QFontMetricsF(textFont(t, pointSize),
+                                             const_cast<QPaintDevice*>(metricsDevice())))
+                 .first;
     }
-    return *it;
+    return it->second;
+}
+
+QSizeF measureWith(const QString& caption, const QFontMetricsF& fm) {
+    const QStringList lines = captionLines(caption);
+    double w = 0;
+    for (const QString& l : lines)
+        w = std::max(w, fm.horizontalAdvance(l));
+    const double h = fm.height() * lines.size();
+    return QSizeF(std::ceil(w) * kTwipsPerPixel, std::ceil(h) * kTwipsPerPixel);
 }
 
 } // namespace
 
-const DrawingFont& drawingFont(const TextObject& t, int pixelSize) {
+const DrawingFont& drawingFont(const TextObject& t, int pixelSize, QPaintDevice* device) {
     static QHash<FontKey, DrawingFont> cache;
     const QMutexLocker lock(&fontMutex);
-    FontKey key{t.fontName, static_cast<double>(pixelSize), true, t.bold, t.italic, t.underline};
+    // The device's resolution is part of the key: a font made for it is used
+    // by the painter as it is, not copied and resolved again for each text.
+    const int dpi = device ? device->logicalDpiY() : 0;
+    FontKey key{t.fontName, pixelSize + dpi * 1e7, true, t.bold, t.italic, t.underline};
     auto it = cache.find(key);
     if (it == cache.end()) {
         if (cache.size() >= kMaxCachedFonts) cache.clear();
         DrawingFont d;
-        d.font = textFont(t, 12);
-        d.font.setPixelSize(pixelSize);
+        QFont f = textFont(t, 12);
+        f.setPixelSize(pixelSize);
+        d.font = device ? QFont(f, device) : f;
         const QFontMetricsF fm(d.font);
         d.ascent = fm.ascent();
         d.height = fm.height();
@@ -156,13 +181,7 @@ QStringList captionLines(const QString& caption) {
 }
 
 QSizeF measureCaption(const QString& caption, const QFont& font) {
-    const QFontMetricsF fm(font, const_cast<QPaintDevice*>(metricsDevice()));
-    const QStringList lines = captionLines(caption);
-    double w = 0;
-    for (const QString& l : lines)
-        w = std::max(w, fm.horizontalAdvance(l));
-    const double h = fm.height() * lines.size();
-    return QSizeF(std::ceil(w) * kTwipsPerPixel, std::ceil(h) * kTwipsPerPixel);
+    return measureWith(caption, QFontMetricsF(font, const_cast<QPaintDevice*>(metricsDevice())));
 }
 
 QSizeF textBoxSize(const TextObject& t, double z) {
@@ -173,9 +192,8 @@ QSizeF textBoxSize(const TextObject& t, double z) {
         const auto it = boxCache().constFind(key);
         if (it != boxCache().cend()) return *it;
     }
-    const QFont& font = measuringFont(t, size);
-    const QSizeF box =
-        t.vertical ? measureVertical(t.caption, font) : measureCaption(t.caption, font);
+    const QFontMetricsF& fm = measuringMetrics(t, size);
+    const QSizeF box = t.vertical ? measureVertical(t.caption, fm) : measureWith(t.caption, fm);
     const QMutexLocker lock(&boxMutex);
     QHash<BoxKey, QSizeF>& cache = boxCache();
     if (cache.size() >= kMaxCachedBoxes) cache.clear();

@@ -5,6 +5,7 @@
 #include "model/Objects.h"
 
 #include <QFont>
+#include <QPaintDevice>
 #include <QSizeF>
 #include <QStringList>
 
@@ -20,7 +21,7 @@ struct DrawingFont {
     QFont font;
     double ascent = 0, height = 0;
 };
-const DrawingFont& drawingFont(const TextObject& t, int pixelSize);
+const DrawingFont& drawingFont(const TextObject& t, int pixelSize, QPaintDevice* device = nullptr);
 
 // Size in twips a caption takes in a font: one row per line, each dimension
 // rounded up to whole pixels.

@@ -136,7 +136,7 @@ void drawText(QPainter& p, const TextObject& t) {
     // The font is sized in painter units: one em is the point size × 20 twips.
     const double em = t.fontSize * 20.0;
     const int px = em < 1 ? 1 : em > 1e6 ? 1000000 : static_cast<int>(std::lround(em));
-    const DrawingFont& f = drawingFont(t, px);
+    const DrawingFont& f = drawingFont(t, px, p.device());
     p.setFont(f.font);
     p.setPen(toQColor(t.colour));
     double y = t.top;

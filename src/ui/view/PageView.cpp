@@ -69,9 +69,10 @@ QRect PageSurface::toPixels(const QRectF& r) const {
 }
 
 void PageSurface::documentChanged(const QRectF& damaged) {
-    if (damaged.isNull())
+    if (damaged.isNull()) {
         dirty_ = QRegion(rect());
-    else
+        wholePageChanged_ = true;
+    } else
         dirty_ += toPixels(damaged);
     // A page being drawn anew for a zoom starts again with the change in it.
     if (nextFrom_ >= 0) nextFrom_ = 0;
@@ -101,6 +102,7 @@ void PageSurface::refineStep() {
     nextFrom_ += kPart;
     if (nextFrom_ < doc.count()) {
         refine_->start(0);
+        if (showNext_) update(); // a new page fills in as it is drawn
         return;
     }
     cache_ = next_;
@@ -109,30 +111,47 @@ void PageSurface::refineStep() {
     update();
 }
 
+void PageSurface::startRefine(bool keepOldPicture) {
+    // The old picture scaled (a zoom of the same page) or a white page (a new
+    // one) stands in; the exact page is drawn part by part between events.
+    if (keepOldPicture) {
+        cache_ = cache_.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    } else {
+        cache_ = QImage(size(), QImage::Format_RGB32);
+        cache_.fill(Qt::white);
+    }
+    showNext_ = !keepOldPicture;
+    next_ = QImage(size(), QImage::Format_RGB32);
+    next_.fill(Qt::white);
+    nextFrom_ = 0;
+    dirty_ = QRegion();
+    if (!refine_) {
+        refine_ = new QTimer(this);
+        refine_->setSingleShot(true);
+        connect(refine_, &QTimer::timeout, this, [this] { refineStep(); });
+    }
+    refine_->start(0);
+}
+
 void PageSurface::bringCacheUpToDate() {
     const Document& doc = editor_.doc();
     const double z = editor_.z();
-    if (cache_.size() != size() || z != cacheZoom_) {
-        constexpr int kQuickObjects = 2000;
-        if (!cache_.isNull() && doc.count() > kQuickObjects) {
-            // Many objects: the old picture scaled now, the exact one soon after.
-            cache_ = cache_.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-            cacheZoom_ = z;
-            next_ = QImage(size(), QImage::Format_RGB32);
-            nextFrom_ = 0;
-            dirty_ = QRegion();
-            if (!refine_) {
-                refine_ = new QTimer(this);
-                refine_->setSingleShot(true);
-                connect(refine_, &QTimer::timeout, this, [this] { refineStep(); });
-            }
-            refine_->start(0);
-        } else {
-            cache_ = QImage(size(), QImage::Format_RGB32);
-            cacheZoom_ = z;
-            nextFrom_ = -1;
-            dirty_ = QRegion(rect());
-        }
+    // Up to these many objects a page is drawn at once, in a frame or a few.
+    constexpr int kQuickObjects = 2000;
+    constexpr int kHugeObjects = 20000;
+    const bool resized = cache_.size() != size() || z != cacheZoom_;
+    const bool newPage = wholePageChanged_ || cache_.isNull();
+    if (resized && !newPage && doc.count() > kQuickObjects) {
+        cacheZoom_ = z;
+        startRefine(true);
+    } else if ((resized || newPage) && doc.count() > kHugeObjects) {
+        cacheZoom_ = z;
+        startRefine(false);
+    } else if (resized) {
+        cache_ = QImage(size(), QImage::Format_RGB32);
+        cacheZoom_ = z;
+        nextFrom_ = -1;
+        dirty_ = QRegion(rect());
     }
     const ObjectId hidden = editor_.hiddenObject();
     if (hidden != cacheHidden_) {
@@ -141,6 +160,7 @@ void PageSurface::bringCacheUpToDate() {
         cacheHidden_ = hidden;
         if (nextFrom_ >= 0) nextFrom_ = 0;
     }
+    wholePageChanged_ = false;
     if (dirty_.isEmpty()) return;
     QPainter p(&cache_);
     RenderOptions o;
@@ -167,7 +187,8 @@ void PageSurface::paintEvent(QPaintEvent* ev) {
         return;
     }
     bringCacheUpToDate();
-    p.drawImage(ev->rect(), cache_, ev->rect());
+    const QImage& shown = nextFrom_ >= 0 && showNext_ ? next_ : cache_;
+    p.drawImage(ev->rect(), shown, ev->rect());
     if (const auto drawn = editor_.beingDrawn()) {
         const double z = editor_.z();
         p.save();

@@ -47,7 +47,10 @@ private:
     QImage next_;
     int nextFrom_ = -1; // the next part to draw into next_; -1 while none is under way
     QTimer* refine_ = nullptr;
+    bool wholePageChanged_ = true; // a new document: no old picture to stand in
+    bool showNext_ = false;        // show next_ while it is drawn (a new page)
     void refineStep();
+    void startRefine(bool keepOldPicture);
     void updateCursor(QPointF twips);
     void bringCacheUpToDate();
     QRect toPixels(const QRectF& twips100) const;

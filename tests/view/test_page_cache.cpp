@@ -1,0 +1,128 @@
+#include "canvas/WindowDriver.h"
+#include "model/Geometry.h"
+#include "render/PageRenderer.h"
+
+#include <QElapsedTimer>
+#include <QPainter>
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace zep;
+using zep::test::WindowDriver;
+
+namespace {
+
+// The page as a first paint would show it, drawn afresh from the document.
+QImage drawnAfresh(WindowDriver& w) {
+    const double z = w.ed().z();
+    QImage img(w.page()->size(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.scale(z / 15, z / 15);
+    RenderOptions o;
+    o.screen = true;
+    o.zoom = z;
+    renderPage(p, w.doc(), o);
+    return img;
+}
+
+QImage shown(WindowDriver& w) {
+    QApplication::processEvents();
+    return w.page()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The kept page catches up: waits for the parts drawn between events.
+bool settlesTo(WindowDriver& w, const QImage& want) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 20000) {
+        if (shown(w) == want) return true;
+        QTest::qWait(20);
+    }
+    return false;
+}
+
+} // namespace
+
+// After any edit, undo, redo or zoom the page shows exactly what drawing it
+// afresh shows: the kept picture and its partial updates never go stale.
+TEST(PageCache, EditsUndoAndZoomShowWhatAFreshDrawingShows) {
+    WindowDriver w(100);
+    std::mt19937 rng(7);
+    auto at = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    std::vector<ObjectId> ids;
+    Document d = w.doc();
+    for (int i = 0; i < 40; ++i) {
+        const double x = at(60, 600) * 15, y = at(60, 600) * 15;
+        if (i % 3 == 0) {
+            ShapeObject s;
+            s.left = x, s.top = y, s.width = at(20, 200) * 15, s.height = at(20, 200) * 15;
+            s.backStyle = 1, s.backColour = RGBValue(at(0, 255), 100, 50);
+            s.shape = i % 4;
+            ids.push_back(d.add(s));
+        } else if (i % 3 == 1) {
+            LineObject l;
+            l.x1 = x, l.y1 = y, l.x2 = x + at(-100, 100) * 15, l.y2 = y + at(-100, 100) * 15;
+            ids.push_back(d.add(l));
+        } else {
+            TextObject t;
+            t.caption = QStringLiteral("가격 %1").arg(i), t.fontName = QStringLiteral("굴림체");
+            t.fontSize = at(10, 40), t.left = x, t.top = y;
+            ids.push_back(d.add(t));
+        }
+    }
+    w.ed().replaceDocument(d);
+    ASSERT_EQ(shown(w), drawnAfresh(w));
+    for (int step = 0; step < 30; ++step) {
+        const ObjectId id = ids[static_cast<size_t>(at(0, static_cast<int>(ids.size()) - 1))];
+        switch (step % 5) {
+        case 0: // a drag by the mouse
+            w.ed().select(id);
+            {
+                const QRectF b = boundsAt(w.obj(id).data, w.ed().z());
+                const QPointF c = b.center();
+                w.dragFromTo(c.x(), c.y(), c.x() + at(-40, 40) * 15, c.y() + at(-40, 40) * 15,
+                             Qt::AltModifier);
+            }
+            break;
+        case 1:
+            w.ed().undoStack().undo();
+            break;
+        case 2:
+            w.ed().undoStack().redo();
+            break;
+        case 3:
+            w.ed().select(id);
+            w.ed().bringToFront();
+            break;
+        case 4:
+            w.ed().applyZoom(at(0, 1) ? 50 : 100);
+            break;
+        }
+        w.ed().deselect();
+        ASSERT_EQ(shown(w), drawnAfresh(w)) << "step " << step;
+    }
+}
+
+// A page of many objects: a zoom shows the old picture scaled at once, then
+// the exact page once its parts are drawn.
+TEST(PageCache, AZoomOfAManyObjectPageSettlesOnTheExactPage) {
+    WindowDriver w(100);
+    Document d = w.doc();
+    for (int i = 0; i < 3000; ++i) {
+        ShapeObject s;
+        s.left = 900 + (i * 37) % 9000, s.top = 900 + (i * 53) % 14000;
+        s.width = s.height = 300;
+        d.add(s);
+    }
+    w.ed().replaceDocument(d);
+    ASSERT_EQ(shown(w), drawnAfresh(w));
+    w.ed().applyZoom(75);
+    EXPECT_TRUE(settlesTo(w, drawnAfresh(w)));
+    // An edit while the parts are drawn is in the page that settles.
+    w.ed().applyZoom(100);
+    const ObjectId first = w.doc().at(0).id;
+    w.ed().select(first);
+    w.ed().deleteSelection();
+    EXPECT_TRUE(settlesTo(w, drawnAfresh(w)));
+}
