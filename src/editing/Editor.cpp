@@ -142,7 +142,8 @@ void Editor::applyZoom(int zoom) {
     zoom_ = zoom;
     if (host_) host_->layoutChanged();
     if (selected_) showSelectionStatus();
-    notifyPage();
+    // The document is as it was: the view draws it at the new zoom itself.
+    notifyOverlay();
 }
 
 void Editor::setZoomTo75() {
@@ -166,7 +167,7 @@ void Editor::zoomBoxEdited(const QString& text) {
     if (*z > zoom_) pageVisible = false;
     applyZoom(*z);
     pageVisible = true;
-    notifyPage();
+    notifyOverlay();
 }
 
 void Editor::zoomListChosen(const QString& text) {
@@ -176,7 +177,7 @@ void Editor::zoomListChosen(const QString& text) {
     if (*z > zoom_) pageVisible = false;
     applyZoom(*z);
     pageVisible = true;
-    notifyPage();
+    notifyOverlay();
 }
 
 void Editor::zoomButtonClicked(int button) {
