@@ -133,6 +133,7 @@ void Editor::objectChanged(ObjectId id, const QRectF& damaged) {
     if (selected_ != 0 && !doc_.find(selected_)) selected_ = 0;
     if (id != 0 && id == selected_) showSelectionStatus();
     if (id == 0 && host_) host_->layoutChanged(); // the paper may have changed
+    if (id != 0 && host_) host_->objectChanged(id);
     notifyPage(damaged);
 }
 
@@ -723,8 +724,9 @@ int Editor::dropPictures(const QStringList& paths, QPointF onPage) {
             refused << QStringLiteral("%1: %2").arg(path, error);
             continue;
         }
-        const PictureObject p = placedPicture(path, pic, doc_.page, editValue(at.x() + added * step),
-                                              editValue(at.y() + added * step));
+        const PictureObject p =
+            placedPicture(path, pic, doc_.page, editValue(at.x() + added * step),
+                          editValue(at.y() + added * step));
         if (added == 0) undo_.beginMacro(step::kDrop);
         auto* cmd = new AddObjectCommand(commandTarget(), Object{0, p}, step::kCreate);
         push(cmd);

@@ -62,7 +62,8 @@ public:
                                    const QString& name) = 0;
     virtual void setBusy(bool) {}
     // Where and how to export, starting in folder with name; nothing on cancel.
-    virtual std::optional<ExportChoice> runExportDialog(const QString& folder, const QString& name) {
+    virtual std::optional<ExportChoice> runExportDialog(const QString& folder,
+                                                        const QString& name) {
         (void)folder, (void)name;
         return std::nullopt;
     }
@@ -73,6 +74,8 @@ public:
     // gesture's outline or preview).
     virtual void pageChanged(const QRectF& damaged = {}) { (void)damaged; }
     virtual void overlayChanged() {}
+    // An object was added, changed or removed (before pageChanged for it).
+    virtual void objectChanged(ObjectId) {}
     virtual void layoutChanged() {} // zoom or paper: surface size, rulers
     virtual void statusChanged() {} // the coordinate labels
     virtual void titleChanged() {}
@@ -230,11 +233,11 @@ public:
     void sendToBack();
     // The object's dialog (text, line or shape) on the selection.
     void editSelection();
-    void sizeSelection();          // Size조절
-    void restorePictureSize();     // 원래크기로...
-    void changePicture();          // 그림바꾸기
-    void changeBackground();       // 배경넣기 / 배경바꾸기
-    void clearBackground();        // 배경삭제
+    void sizeSelection();      // Size조절
+    void restorePictureSize(); // 원래크기로...
+    void changePicture();      // 그림바꾸기
+    void changeBackground();   // 배경넣기 / 배경바꾸기
+    void clearBackground();    // 배경삭제
     // Centres the selection on the margin box across, down or both; one step.
     void centreSelection(bool across, bool down);
     // Pictures dropped on the page at onPage (on-page twips at the zoom):

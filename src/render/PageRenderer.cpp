@@ -201,7 +201,10 @@ void renderPage(QPainter& p, const Document& doc, const RenderOptions& o) {
 
     const QRectF clip = o.clip;
     const int from = std::max(0, o.from), to = o.to < 0 ? doc.count() : std::min(o.to, doc.count());
-    for (int k = from; k < to; ++k) {
+    const size_t steps = o.only ? o.only->size() : static_cast<size_t>(std::max(0, to - from));
+    for (size_t step = 0; step < steps; ++step) {
+        const int k = o.only ? (*o.only)[step] : from + static_cast<int>(step);
+        if (k < from || k >= to) continue;
         const Object& obj = doc.at(k);
         if (o.hidden != 0 && obj.id == o.hidden) continue;
         const QRectF b = paintBounds(obj.data);

@@ -5,6 +5,7 @@
 
 #include <QRectF>
 #include <QStringList>
+#include <vector>
 
 class QPainter;
 
@@ -25,6 +26,9 @@ struct RenderOptions {
     // margin box and the background come with position 0, so a page can be
     // drawn in parts, one after the other.
     int from = 0, to = -1;
+    // When set, only these stacking positions (ascending) are looked at: the
+    // objects an index found near the clip.
+    const std::vector<int>* only = nullptr;
 };
 
 // The painter's units must be page twips at 100 % with (0, 0) at the paper's

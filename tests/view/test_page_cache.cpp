@@ -73,7 +73,7 @@ TEST(PageCache, EditsUndoAndZoomShowWhatAFreshDrawingShows) {
     }
     w.ed().replaceDocument(d);
     ASSERT_EQ(shown(w), drawnAfresh(w));
-    for (int step = 0; step < 30; ++step) {
+    for (int step = 0; step < 60; ++step) {
         const ObjectId id = ids[static_cast<size_t>(at(0, static_cast<int>(ids.size()) - 1))];
         switch (step % 5) {
         case 0: // a drag by the mouse
@@ -81,7 +81,8 @@ TEST(PageCache, EditsUndoAndZoomShowWhatAFreshDrawingShows) {
             {
                 const QRectF b = boundsAt(w.obj(id).data, w.ed().z());
                 const QPointF c = b.center();
-                w.dragFromTo(c.x(), c.y(), c.x() + at(-40, 40) * 15, c.y() + at(-40, 40) * 15,
+                // Far enough to leave the area it was in.
+                w.dragFromTo(c.x(), c.y(), c.x() + at(-300, 300) * 15, c.y() + at(-300, 300) * 15,
                              Qt::AltModifier);
             }
             break;

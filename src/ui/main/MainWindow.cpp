@@ -26,13 +26,13 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QInputDialog>
-#include <QMimeData>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -143,7 +143,8 @@ void MainWindow::buildMenus() {
             &QAction::triggered, this, [this] { files.NewDocument(); });
     connect(addItem(file, "mnu파일열기", "열기(&O)...", QKeySequence(Qt::CTRL | Qt::Key_O)),
             &QAction::triggered, this, [this] { files.OpenDocument(); });
-    QMenu* recentMenu = addMenu(file, QStringLiteral("mnu최근문서"), QStringLiteral("최근 문서(&R)"));
+    QMenu* recentMenu =
+        addMenu(file, QStringLiteral("mnu최근문서"), QStringLiteral("최근 문서(&R)"));
     connect(recentMenu, &QMenu::aboutToShow, this, [this] { rebuildRecentMenu(); });
     addItem(file, "mnuFHipen1", "-");
     connect(addItem(file, "mnu저장", "저장(&S)", QKeySequence(Qt::CTRL | Qt::Key_S)),
@@ -219,8 +220,7 @@ void MainWindow::rebuildRecentMenu() {
     for (int i = 0; i < paths.size(); ++i) {
         const QString path = paths[i];
         // &1 … &9, then 1&0, as menus number their items.
-        const QString number =
-            i < 9 ? QStringLiteral("&%1").arg(i + 1) : QStringLiteral("1&0");
+        const QString number = i < 9 ? QStringLiteral("&%1").arg(i + 1) : QStringLiteral("1&0");
         QAction* a = m->addAction(number + QLatin1Char(' ') + QString(path).replace('&', "&&"));
         a->setObjectName(QStringLiteral("mnu최근문서_%1").arg(i + 1));
         a->setToolTip(path);
@@ -739,7 +739,7 @@ QString MainWindow::saveFileDialog(const QString& title, const QString& folder,
 }
 
 std::optional<ExportChoice> MainWindow::runExportDialog(const QString& folder,
-                                                       const QString& name) {
+                                                        const QString& name) {
     if (exportDialogOverride) return exportDialogOverride(folder, name);
     struct Format {
         QString filter, suffix;
@@ -830,15 +830,16 @@ void MainWindow::dropEvent(QDropEvent* e) {
             const double z = editor.z();
             const PageSetup& pg = editor.doc().page;
             // Off the page: where the picture tool puts a picture.
-            const QPointF onPage =
-                view_->surface()->rect().contains(onSurface)
-                    ? PageSurface::toTwips(onSurface)
-                    : QPointF(decimalOf(pg.marginLeft) * z + 100, decimalOf(pg.marginTop) * z + 100);
+            const QPointF onPage = view_->surface()->rect().contains(onSurface)
+                                       ? PageSurface::toTwips(onSurface)
+                                       : QPointF(decimalOf(pg.marginLeft) * z + 100,
+                                                 decimalOf(pg.marginTop) * z + 100);
             editor.dropPictures(pictures, onPage);
             if (!others.isEmpty())
-                showMessage(QStringLiteral("그림 넣기"),
-                            QStringLiteral("다음 파일은 그림이나 문서가 아니어서 넣지 않았습니다:\n") +
-                                others.join('\n'));
+                showMessage(
+                    QStringLiteral("그림 넣기"),
+                    QStringLiteral("다음 파일은 그림이나 문서가 아니어서 넣지 않았습니다:\n") +
+                        others.join('\n'));
         },
         Qt::QueuedConnection);
 }
@@ -854,6 +855,10 @@ void MainWindow::setBusy(bool busy) {
 void MainWindow::overlayChanged() {
     if (view_) view_->surface()->overlayChanged();
     if (colourStrip_) colourStrip_->refresh();
+}
+
+void MainWindow::objectChanged(ObjectId id) {
+    if (view_) view_->surface()->objectChanged(id);
 }
 
 void MainWindow::pageChanged(const QRectF& damaged) {

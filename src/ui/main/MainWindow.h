@@ -5,8 +5,8 @@
 #include "base/ProgramFolder.h"
 #include "editing/Editor.h"
 #include "editing/FileCommands.h"
-#include "editing/Recovery.h"
 #include "editing/RecentDocuments.h"
+#include "editing/Recovery.h"
 #include "platform/PrintSettings.h"
 
 #include <QMainWindow>
@@ -90,6 +90,7 @@ public:
         exportDialogOverride;
     void pageChanged(const QRectF& damaged = {}) override;
     void overlayChanged() override;
+    void objectChanged(ObjectId id) override;
     void layoutChanged() override;
     void statusChanged() override;
     void titleChanged() override;

@@ -11,6 +11,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace zep {
 
 namespace {
@@ -68,10 +71,105 @@ QRect PageSurface::toPixels(const QRectF& r) const {
     return px.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(rect());
 }
 
+void PageSurface::BoxIndex::clear() {
+    valid = false;
+    cells.clear();
+    placed.clear();
+}
+
+QRect PageSurface::BoxIndex::cellsOf(const QRectF& r) const {
+    // Off the grid (or not a number): the overflow cell.
+    if (!(r.left() > -1e8 && r.right() < 1e8 && r.top() > -1e8 && r.bottom() < 1e8)) return {};
+    const int c0 = std::clamp(static_cast<int>(std::floor(r.left() / kCell)), 0, columns - 1);
+    const int c1 = std::clamp(static_cast<int>(std::floor(r.right() / kCell)), 0, columns - 1);
+    const int r0 = std::clamp(static_cast<int>(std::floor(r.top() / kCell)), 0, rows - 1);
+    const int r1 = std::clamp(static_cast<int>(std::floor(r.bottom() / kCell)), 0, rows - 1);
+    return QRect(QPoint(c0, r0), QPoint(c1, r1));
+}
+
+void PageSurface::BoxIndex::add(quint64 id, const QRectF& twips) {
+    const QRect c = cellsOf(twips);
+    placed[id] = c;
+    if (c.isNull()) {
+        cells.back().push_back(id);
+        return;
+    }
+    for (int y = c.top(); y <= c.bottom(); ++y)
+        for (int x = c.left(); x <= c.right(); ++x)
+            cells[static_cast<size_t>(y * columns + x)].push_back(id);
+}
+
+void PageSurface::BoxIndex::remove(quint64 id) {
+    const auto it = placed.find(id);
+    if (it == placed.end()) return;
+    auto drop = [id](std::vector<quint64>& v) {
+        const auto at = std::find(v.begin(), v.end(), id);
+        if (at != v.end()) {
+            *at = v.back();
+            v.pop_back();
+        }
+    };
+    const QRect c = it->second;
+    if (c.isNull()) {
+        drop(cells.back());
+    } else {
+        for (int y = c.top(); y <= c.bottom(); ++y)
+            for (int x = c.left(); x <= c.right(); ++x)
+                drop(cells[static_cast<size_t>(y * columns + x)]);
+    }
+    placed.erase(it);
+}
+
+void PageSurface::ensureIndex() {
+    if (index_.valid) return;
+    const Document& doc = editor_.doc();
+    index_.clear();
+    // The grid covers the paper and a margin around it; the rest overflows.
+    index_.columns = std::clamp(static_cast<int>(doc.page.width / BoxIndex::kCell) + 3, 1, 400);
+    index_.rows = std::clamp(static_cast<int>(doc.page.height / BoxIndex::kCell) + 3, 1, 400);
+    index_.cells.assign(static_cast<size_t>(index_.columns * index_.rows + 1), {});
+    index_.placed.reserve(static_cast<size_t>(doc.count()));
+    for (const Object& o : doc.objects())
+        index_.add(o.id, paintBounds(o.data));
+    index_.valid = true;
+}
+
+void PageSurface::objectChanged(quint64 id) {
+    if (!index_.valid) return; // built afresh when next needed
+    index_.remove(id);
+    if (const Object* o = editor_.doc().find(id)) index_.add(id, paintBounds(o->data));
+}
+
+std::vector<int> PageSurface::objectsNear(const QRectF& twips) {
+    ensureIndex();
+    const Document& doc = editor_.doc();
+    std::vector<int> out;
+    auto take = [&](const std::vector<quint64>& cell) {
+        for (const quint64 id : cell)
+            if (const int k = doc.indexOf(id); k >= 0) out.push_back(k);
+    };
+    const QRect c = index_.cellsOf(twips);
+    if (c.isNull()) {
+        // Everything may be there.
+        out.resize(static_cast<size_t>(doc.count()));
+        for (int k = 0; k < doc.count(); ++k)
+            out[static_cast<size_t>(k)] = k;
+        return out;
+    }
+    for (int y = c.top(); y <= c.bottom(); ++y)
+        for (int x = c.left(); x <= c.right(); ++x)
+            take(index_.cells[static_cast<size_t>(y * index_.columns + x)]);
+    take(index_.cells.back());
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
 void PageSurface::documentChanged(const QRectF& damaged) {
     if (damaged.isNull()) {
         dirty_ = QRegion(rect());
         wholePageChanged_ = true;
+        index_.clear(); // a new document, or its paper changed
     } else
         dirty_ += toPixels(damaged);
     // A page being drawn anew for a zoom starts again with the change in it.
@@ -167,6 +265,9 @@ void PageSurface::bringCacheUpToDate() {
     o.screen = true;
     o.zoom = z;
     o.hidden = hidden;
+    // A small area looks only at the objects the index finds near it.
+    const bool whole = dirty_.boundingRect().contains(rect());
+    std::vector<int> near;
     for (const QRect& r : dirty_) {
         p.save();
         p.setClipRect(r);
@@ -174,7 +275,12 @@ void PageSurface::bringCacheUpToDate() {
         p.scale(z / kTpp, z / kTpp);
         o.clip =
             QRectF(r.x() * kTpp / z, r.y() * kTpp / z, r.width() * kTpp / z, r.height() * kTpp / z);
+        if (!whole) {
+            near = objectsNear(o.clip);
+            o.only = &near;
+        }
         renderPage(p, doc, o);
+        o.only = nullptr;
         p.restore();
     }
     dirty_ = QRegion();

@@ -7,6 +7,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <unordered_map>
+#include <vector>
+
 namespace zep {
 
 class Editor;
@@ -28,6 +31,8 @@ public:
     void documentChanged(const QRectF& damaged);
     // Only what lies over the page changed.
     void overlayChanged() { update(); }
+    // An object was added, changed or removed: the index of boxes follows.
+    void objectChanged(quint64 id);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -49,6 +54,22 @@ private:
     QTimer* refine_ = nullptr;
     bool wholePageChanged_ = true; // a new document: no old picture to stand in
     bool showNext_ = false;        // show next_ while it is drawn (a new page)
+    // Which objects lie where, in cells of the page at 100 %: drawing a small
+    // damaged area looks only at the objects near it, not at every object.
+    struct BoxIndex {
+        static constexpr double kCell = 1000; // twips
+        bool valid = false;
+        int columns = 0, rows = 0;
+        std::vector<std::vector<quint64>> cells;   // ids; the last cell holds objects off the grid
+        std::unordered_map<quint64, QRect> placed; // id -> its cells (off grid: empty)
+        void clear();
+        QRect cellsOf(const QRectF& twips) const;
+        void add(quint64 id, const QRectF& twips);
+        void remove(quint64 id);
+    };
+    BoxIndex index_;
+    void ensureIndex();
+    std::vector<int> objectsNear(const QRectF& twips);
     void refineStep();
     void startRefine(bool keepOldPicture);
     void updateCursor(QPointF twips);
