@@ -30,7 +30,7 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="$probe/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 # Fontconfig keeps its caches until exit; LeakSanitizer would call that a leak.
-export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1"
 
 status=0

@@ -6,6 +6,29 @@
 
 namespace zep {
 
+namespace {
+
+// A whole number from 1 to max after the option at args[i]; otherwise cl
+// becomes Invalid with the message (missing, or %1 the text given).
+bool wholeOption(const QStringList& args, int& i, int max, const QString& missing,
+                 const QString& outOfRange, int* value, CommandLine* cl) {
+    if (i + 1 >= args.size()) {
+        cl->mode = CommandLine::Invalid;
+        cl->error = missing;
+        return false;
+    }
+    bool ok = false;
+    *value = args[++i].toInt(&ok);
+    if (!ok || *value < 1 || *value > max) {
+        cl->mode = CommandLine::Invalid;
+        cl->error = outOfRange.arg(args[i]);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 CommandLine parseCommandLine(const QStringList& args) {
     CommandLine cl;
     QStringList rest;
@@ -20,34 +43,16 @@ CommandLine parseCommandLine(const QStringList& args) {
         } else if (a == "--thumbnail") {
             thumbnail = true;
         } else if (a == "--size") {
-            if (i + 1 >= args.size()) {
-                cl.mode = CommandLine::Invalid;
-                cl.error = QStringLiteral("--size 다음에 크기(픽셀)를 적으십시오.");
+            if (!wholeOption(
+                    args, i, 2048, QStringLiteral("--size 다음에 크기(픽셀)를 적으십시오."),
+                    QStringLiteral("크기는 1에서 2048 사이의 정수여야 합니다: %1"), &cl.size, &cl))
                 return cl;
-            }
-            bool ok = false;
-            cl.size = args[++i].toInt(&ok);
-            if (!ok || cl.size < 1 || cl.size > 2048) {
-                cl.mode = CommandLine::Invalid;
-                cl.error =
-                    QStringLiteral("크기는 1에서 2048 사이의 정수여야 합니다: %1").arg(args[i]);
-                return cl;
-            }
             sizeGiven = true;
         } else if (a == "--dpi") {
-            if (i + 1 >= args.size()) {
-                cl.mode = CommandLine::Invalid;
-                cl.error = QStringLiteral("--dpi 다음에 해상도를 적으십시오.");
+            if (!wholeOption(args, i, 2400, QStringLiteral("--dpi 다음에 해상도를 적으십시오."),
+                             QStringLiteral("해상도는 1에서 2400 사이의 정수여야 합니다: %1"),
+                             &cl.dpi, &cl))
                 return cl;
-            }
-            bool ok = false;
-            cl.dpi = args[++i].toInt(&ok);
-            if (!ok || cl.dpi < 1 || cl.dpi > 2400) {
-                cl.mode = CommandLine::Invalid;
-                cl.error =
-                    QStringLiteral("해상도는 1에서 2400 사이의 정수여야 합니다: %1").arg(args[i]);
-                return cl;
-            }
             dpiGiven = true;
         } else if (a.startsWith("--")) {
             cl.mode = CommandLine::Invalid;

@@ -8,7 +8,4 @@ inline constexpr double kRulerThickness = 283.5; // also the extra scroll margin
 inline constexpr double kTwipsPerPixel = 15.0;   // the screen at 96 dpi
 inline constexpr double kGripSize = 90.0;
 
-// The program's limit for element indices and the object count.
-inline constexpr int kMaxObjects = 32767;
-
 } // namespace zep

@@ -98,12 +98,6 @@ void Editor::status() {
     if (host_) host_->statusChanged();
 }
 
-void Editor::refuseCreation() {
-    if (host_)
-        host_->showMessage(QStringLiteral("Zephyra"),
-                           QStringLiteral("객체를 더 만들 수 없습니다."));
-}
-
 // ---------------------------------------------------------------- document
 
 void Editor::replaceDocument(Document doc) {
@@ -714,10 +708,6 @@ int Editor::dropPictures(const QStringList& paths, QPointF onPage) {
     int added = 0;
     ObjectId last = 0;
     for (const QString& path : paths) {
-        if (doc_.count() >= kMaxObjects) {
-            refuseCreation();
-            break;
-        }
         QString error;
         const Picture pic = Picture::load(path, &error);
         if (pic.isNull()) {

@@ -270,7 +270,6 @@ public:
 
     void notifyPage(const QRectF& damaged = {});
     void notifyOverlay();
-    void refuseCreation();
 
 private:
     EditorHost* host_ = nullptr;

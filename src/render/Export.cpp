@@ -30,6 +30,11 @@ void paintPageAt(QPainter& p, const Document& doc, double dpi) {
 
 namespace {
 
+QString unknownFormat(const QString& out) {
+    return QStringLiteral("알 수 없는 출력 형식입니다: '%1' (.pdf, .png, .svg, .zep 중 하나)")
+        .arg(out);
+}
+
 bool writeAtomically(const QString& out, const QByteArray& bytes, QString* error) {
     QString reason;
     if (saveFileAtomically(out, bytes, &reason)) return true;
@@ -121,9 +126,7 @@ ExportResult exportLoaded(const Document& doc, const QString& out, int dpi,
         }
         r.ok = writeAtomically(out, buf.data(), &r.error);
     } else {
-        r.error =
-            QStringLiteral("알 수 없는 출력 형식입니다: '%1' (.pdf, .png, .svg, .zep 중 하나)")
-                .arg(out);
+        r.error = unknownFormat(out);
     }
     return r;
 }
@@ -195,9 +198,7 @@ ExportResult exportDocument(const QString& in, const QString& out, int dpi,
     ExportResult r;
     const QString ext = QFileInfo(out).suffix().toLower();
     if (ext != "pdf" && ext != "png" && ext != "svg" && ext != "zep") {
-        r.error =
-            QStringLiteral("알 수 없는 출력 형식입니다: '%1' (.pdf, .png, .svg, .zep 중 하나)")
-                .arg(out);
+        r.error = unknownFormat(out);
         return r;
     }
     Document doc;
