@@ -6,7 +6,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 PKGS=(cmake g++ make pkgconf libgtest-dev libgmock-dev fontconfig
   qt6-base-dev qt6-svg-dev fonts-nanum fonts-nanum-extra
   xvfb xauth xdotool poppler-utils cups printer-driver-cups-pdf clang libclang-rt-14-dev
-  qt6-translations-l10n libbenchmark-dev
+  qt6-translations-l10n libbenchmark-dev libzint-dev libzxing-dev
   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev file)
 missing=()
 for p in "${PKGS[@]}"; do
