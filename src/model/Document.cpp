@@ -85,6 +85,7 @@ void Document::clear() {
     orderChanged();
     page = PageSetup{};
     background = Background{};
+    dataFile.clear();
 }
 
 int Document::count(ObjectKind kind) const {

@@ -31,6 +31,8 @@ class Document {
 public:
     PageSetup page;
     Background background;
+    // The spreadsheet that fills the merge fields, as a full path; empty for none.
+    QString dataFile;
 
     const std::vector<Object>& objects() const { return objects_; }
     int count() const { return static_cast<int>(objects_.size()); }
@@ -55,7 +57,7 @@ public:
     // Replaces an object's data, keeping its id and position.
     void replace(ObjectId id, ObjectData data);
 
-    // Empty list, no background, the page as set up by PageSetup{}.
+    // Empty list, no background, no data file, the page as set up by PageSetup{}.
     void clear();
 
     // Per kind, how many objects the list holds.

@@ -7,6 +7,7 @@
 #include "model/Page.h"
 #include "model/TextLayout.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -74,7 +75,8 @@ QString normalisedAppPath(const QString& appPath) {
 
 class Writer {
 public:
-    Writer(const Document& doc, const QString& appPath) : doc_(doc), appPath_(appPath) {}
+    Writer(const Document& doc, const QString& appPath, const QString& documentPath = {})
+        : doc_(doc), appPath_(appPath), documentPath_(documentPath) {}
 
     QString text(const ProgressFn& progress) {
         pageBlock();
@@ -113,6 +115,9 @@ private:
         key("Width", formatSingle(pg.width));
         key("Height", formatSingle(pg.height));
         key("Landscape", boolText(pg.landscape));
+        // Only when set: a document without data keeps the bytes it always had.
+        if (!doc_.dataFile.isEmpty())
+            key("DataFile", storedDataFilePath(doc_.dataFile, documentPath_));
         line(QStringLiteral("END"));
     }
 
@@ -166,6 +171,7 @@ private:
 
     const Document& doc_;
     QString appPath_;
+    QString documentPath_;
     std::array<int, std::variant_size_v<ObjectData>> numbers_{};
     QString out_;
 };
@@ -210,8 +216,9 @@ float toSingle(double v) {
 
 class Reader {
 public:
-    Reader(Document& doc, const QString& appPath, ReadReport* report)
-        : doc_(doc), appPath_(appPath), report_(report) {}
+    Reader(Document& doc, const QString& appPath, ReadReport* report,
+           const QString& documentPath = {})
+        : doc_(doc), appPath_(appPath), documentPath_(documentPath), report_(report) {}
 
     void run(const QString& s, const ProgressFn& progress) {
         const qsizetype lines = s.count(QLatin1Char('\n')) + 1;
@@ -296,6 +303,7 @@ private:
         None,
         Picture,
         Landscape,
+        DataFile,
         MarginTop,
         MarginBottom,
         MarginLeft,
@@ -327,6 +335,7 @@ private:
     static Key keyOf(QStringView name) {
         static const QHash<QString, Key> keys = {{"PICTURE", Key::Picture},
                                                  {"LANDSCAPE", Key::Landscape},
+                                                 {"DATAFILE", Key::DataFile},
                                                  {"MARGINTOP", Key::MarginTop},
                                                  {"MARGINBOTTOM", Key::MarginBottom},
                                                  {"MARGINLEFT", Key::MarginLeft},
@@ -386,6 +395,9 @@ private:
             break;
         case Key::Landscape:
             landscape_ = flag();
+            break;
+        case Key::DataFile:
+            dataFile_ = trimmedView(value).toString();
             break;
         case Key::MarginTop:
             setInteger(marginTop_, number());
@@ -510,6 +522,7 @@ private:
             doc_.background.path.isEmpty() ? Picture() : loadPicture(doc_.background.path);
         ApplyPageSize(pg, toSingle(width_) / kTwipsPerMm, toSingle(height_) / kTwipsPerMm);
         pg.landscape = landscape_;
+        doc_.dataFile = resolveDataFilePath(dataFile_, documentPath_);
         // No paper is that large; such a side is a damaged value, cut to fit.
         for (float* side : {&pg.width, &pg.height}) {
             if (std::fabs(*side) > kMaxPageTwips) {
@@ -590,6 +603,7 @@ private:
 
     Document& doc_;
     QString appPath_;
+    QString documentPath_;
     ReadReport* report_;
     QSet<QString> missingSeen_;
     int texts_ = 0;
@@ -601,7 +615,7 @@ private:
     qsizetype line_ = 0, blockLine_ = 0;
     bool sawPage_ = false;
     bool inText_ = false;
-    QString picturePath_, text_, fontName_;
+    QString picturePath_, text_, fontName_, dataFile_;
     bool landscape_ = false, bold_ = false, underline_ = false, italic_ = false, autoSize_ = false;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
@@ -698,13 +712,33 @@ QString resolvePicturePath(const QString& stored, const QString& appPath) {
     return normalisedAppPath(appPath) + rest;
 }
 
-QByteArray serializeDocument(const Document& doc, const QString& appPath) {
-    return encodeFileText(Writer(doc, appPath).text({}));
+QString storedDataFilePath(const QString& dataFile, const QString& documentPath) {
+    if (documentPath.isEmpty() || dataFile.isEmpty()) return dataFile;
+    const QString folder = QFileInfo(documentPath).absolutePath();
+    const QString full = QDir::cleanPath(QDir(folder).absoluteFilePath(dataFile));
+    const QString rel = QDir(folder).relativeFilePath(full);
+    if (rel.isEmpty() || rel == QLatin1String(".") || rel.startsWith(QLatin1String("../")) ||
+        rel == QLatin1String("..") || QDir::isAbsolutePath(rel))
+        return full;
+    return rel;
+}
+
+QString resolveDataFilePath(const QString& stored, const QString& documentPath) {
+    if (stored.isEmpty()) return {};
+    QString path = stored;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (documentPath.isEmpty() || QDir::isAbsolutePath(path)) return path;
+    return QDir::cleanPath(QFileInfo(documentPath).absoluteDir().filePath(path));
+}
+
+QByteArray serializeDocument(const Document& doc, const QString& appPath,
+                             const QString& documentPath) {
+    return encodeFileText(Writer(doc, appPath, documentPath).text({}));
 }
 
 bool WriteDocument(const Document& doc, const QString& appPath, const QString& path, QString* error,
                    const ProgressFn& progress) {
-    const QByteArray bytes = encodeFileText(Writer(doc, appPath).text(progress));
+    const QByteArray bytes = encodeFileText(Writer(doc, appPath, path).text(progress));
     auto fail = [&](const QString& reason) {
         if (error)
             *error =
@@ -716,7 +750,7 @@ bool WriteDocument(const Document& doc, const QString& appPath, const QString& p
 }
 
 bool parseDocument(Document& doc, const QString& appPath, const QByteArray& bytes,
-                   ReadReport* report, const ProgressFn& progress) {
+                   ReadReport* report, const ProgressFn& progress, const QString& documentPath) {
     doc.clear();
     ReadReport local;
     if (!report) report = &local;
@@ -735,7 +769,7 @@ bool parseDocument(Document& doc, const QString& appPath, const QByteArray& byte
     if (invalid > 0 && invalid * 20 > bytes.size())
         return refuse(QStringLiteral("문서 파일이 아닙니다 (코드 페이지 949나 UTF-8 글자가 "
                                      "아닙니다)"));
-    Reader reader(doc, appPath, report);
+    Reader reader(doc, appPath, report, documentPath);
     reader.run(text, progress);
     if (!reader.sawPage())
         return refuse(QStringLiteral("문서 파일이 아닙니다 (용지 정보 'BEGIN picLayer'가 "
@@ -782,7 +816,7 @@ bool ReadDocument(Document& doc, const QString& appPath, const QString& path, QS
     if (bytes.size() > kMaxZepFileSize) return fail(sizeLimitText());
     ReadReport local;
     if (!report) report = &local;
-    if (!parseDocument(doc, appPath, bytes, report, progress)) return fail(report->refusal);
+    if (!parseDocument(doc, appPath, bytes, report, progress, path)) return fail(report->refusal);
     return true;
 }
 

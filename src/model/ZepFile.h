@@ -27,8 +27,10 @@ struct ReadReport {
 bool WriteDocument(const Document& doc, const QString& appPath, const QString& path, QString* error,
                    const ProgressFn& progress = {});
 
-// The bytes WriteDocument writes.
-QByteArray serializeDocument(const Document& doc, const QString& appPath);
+// The bytes WriteDocument writes. documentPath is where they go: a data file
+// below its folder is stored relative to it; without it, as the full path.
+QByteArray serializeDocument(const Document& doc, const QString& appPath,
+                             const QString& documentPath = {});
 
 // Replaces doc with the file's content. Returns false with a message naming
 // the file when it cannot be read; doc is then empty.
@@ -38,8 +40,11 @@ bool ReadDocument(Document& doc, const QString& appPath, const QString& path, QS
 // Replaces doc with the content of file bytes. Returns false, with the reason
 // in report->refusal, when the bytes are not a document (binary, no page
 // block); otherwise whatever parses is kept and losses are reported.
+// documentPath is where the bytes came from: a relative data file path is
+// taken from its folder.
 bool parseDocument(Document& doc, const QString& appPath, const QByteArray& bytes,
-                   ReadReport* report = nullptr, const ProgressFn& progress = {});
+                   ReadReport* report = nullptr, const ProgressFn& progress = {},
+                   const QString& documentPath = {});
 
 // Number forms of the file: at most 7 (single) or 15 (double) significant
 // digits, no trailing zeros, exponent form (1E+20, 1E-07) outside the plain range.
@@ -55,6 +60,14 @@ QString formatShortest(double v);
 QString relativePicturePath(const QString& path, const QString& appPath);
 // The reverse: "\dir\file" is taken below appPath, anything else as is.
 QString resolvePicturePath(const QString& stored, const QString& appPath);
+
+// The page block's DataFile= value: below the document's folder, the path
+// from there with '/' between folders; otherwise (or with no document path)
+// the full path. Readers that do not know the key skip it.
+QString storedDataFilePath(const QString& dataFile, const QString& documentPath);
+// The reverse: backslashes read as '/', a relative path taken from the document's
+// folder (kept as it is when there is no document path).
+QString resolveDataFilePath(const QString& stored, const QString& documentPath);
 
 // Files larger than this are refused unread.
 inline constexpr qint64 kMaxZepFileSize = 64 * 1024 * 1024;

@@ -514,6 +514,53 @@ TEST(ZepFile, PicturePathsBelowTheProgramFolderAreStoredInWindowsForm) {
     EXPECT_EQ(resolvePicturePath("C:\\zep\\a.bmp", kApp), "C:\\zep\\a.bmp");
 }
 
+TEST(ZepFile, TheDataFileIsKeptRelativeToTheDocumentBelowItsFolder) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString zep = tmp.filePath("카드/sign.zep");
+    ASSERT_TRUE(QDir(tmp.path()).mkpath("카드/자료"));
+    const struct {
+        QString dataFile, stored;
+    } cases[] = {
+        {tmp.filePath("카드/자료/가격.csv"), "자료/가격.csv"},
+        {tmp.filePath("카드/p.csv"), "p.csv"},
+        {tmp.filePath("other/p.csv"), tmp.filePath("other/p.csv")}, // beside, not below
+        {"/srv/가격/p.csv", "/srv/가격/p.csv"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dataFile.toStdString());
+        Document d = goldenDocument();
+        d.dataFile = c.dataFile;
+        QString error;
+        ASSERT_TRUE(WriteDocument(d, kApp, zep, &error)) << error.toStdString();
+        const QStringList lines = decodeCp949(readFile(zep)).split(kCrLf);
+        const qsizetype at = lines.indexOf("      Landscape=False");
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(lines[at + 1], "      DataFile=" + c.stored);
+        Document back;
+        ASSERT_TRUE(ReadDocument(back, kApp, zep, &error)) << error.toStdString();
+        EXPECT_EQ(back.dataFile, c.dataFile);
+        // Without a place (a recovery copy) the full path is written.
+        EXPECT_TRUE(decodeCp949(serializeDocument(d, kApp)).contains("DataFile=" + c.dataFile));
+    }
+
+    // Written on Windows, with backslashes, and any case of the key.
+    writeFile(zep, fileOf(QStringList(kPage.begin(), kPage.end() - 1) +
+                          QStringList{"      datafile=자료\\가격.csv", "END"}));
+    Document win;
+    QString error;
+    ASSERT_TRUE(ReadDocument(win, kApp, zep, &error)) << error.toStdString();
+    EXPECT_EQ(win.dataFile, tmp.filePath("카드/자료/가격.csv"));
+
+    // No data file, no key: the bytes stay those the program always wrote.
+    Document plain = goldenDocument();
+    EXPECT_FALSE(serializeDocument(plain, kApp, zep).contains("DataFile"));
+    EXPECT_EQ(serializeDocument(plain, kApp, zep), readFile(test::dataPath("zep/golden.zep")));
+    plain.dataFile = "x.csv";
+    plain.clear();
+    EXPECT_TRUE(plain.dataFile.isEmpty());
+}
+
 TEST(ZepFile, MissingPicturesAreKeptAndReportedOnce) {
     QTemporaryDir app;
     ASSERT_TRUE(app.isValid());
