@@ -39,6 +39,7 @@ inline const QString kPicture = QStringLiteral("그림 바꾸기");
 inline const QString kOriginalSize = QStringLiteral("원래 크기로");
 inline const QString kCentre = QStringLiteral("가운데 맞춤");
 inline const QString kDrop = QStringLiteral("그림 끌어 놓기");
+inline const QString kData = QStringLiteral("데이터 연결");
 } // namespace step
 
 // Merge keys: consecutive commands with the same key and object merge.

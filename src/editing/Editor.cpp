@@ -8,6 +8,7 @@
 #include "editing/TextDialogLogic.h"
 #include "model/Geometry.h"
 #include "model/TextLayout.h"
+#include "render/PageRenderer.h"
 #include "render/Zoom.h"
 
 #include <QFile>
@@ -110,8 +111,52 @@ void Editor::replaceDocument(Document doc) {
     undo_.clear();
     doc_ = std::move(doc);
     undo_.setClean();
+    merge_.invalidate();
+    followDataFile(true);
     if (host_) host_->layoutChanged();
     notifyPage();
+}
+
+void Editor::followDataFile(bool report) {
+    if (doc_.dataFile == mergePath_) return;
+    mergePath_ = doc_.dataFile;
+    std::shared_ptr<const DataTable> table;
+    if (!mergePath_.isEmpty()) {
+        DataReadResult r = readDataFile(mergePath_);
+        if (r.ok())
+            table = std::make_shared<const DataTable>(std::move(r.table));
+        else if (report && host_)
+            host_->showMessage(QStringLiteral("데이터 열기"),
+                               r.error + QStringLiteral("\n\n문서는 필드를 쓴 그대로 보입니다."));
+    }
+    merge_.setTable(std::move(table));
+    if (host_) host_->dataChanged();
+}
+
+bool Editor::openDataFile(const QString& path) {
+    DataReadResult r = readDataFile(path);
+    if (!r.ok()) {
+        if (host_) host_->showMessage(QStringLiteral("데이터 열기"), r.error);
+        return false;
+    }
+    mergePath_ = path;
+    merge_.setTable(std::make_shared<const DataTable>(std::move(r.table)));
+    if (doc_.dataFile != path) push(new DataFileCommand(commandTarget(), doc_.dataFile, path));
+    if (host_) host_->dataChanged();
+    notifyPage();
+    return true;
+}
+
+void Editor::closeDataFile() {
+    if (doc_.dataFile.isEmpty()) return;
+    push(new DataFileCommand(commandTarget(), doc_.dataFile, QString()));
+}
+
+void Editor::showRow(int row) {
+    if (!merge_.setRow(row)) return;
+    if (host_) host_->dataChanged();
+    notifyPage();
+    notifyOverlay();
 }
 
 CommandTarget Editor::commandTarget() {
@@ -124,11 +169,25 @@ void Editor::push(QUndoCommand* command) {
 }
 
 void Editor::objectChanged(ObjectId id, const QRectF& damaged) {
+    QRectF area = damaged;
+    if (id == 0) followDataFile(false); // an undone or redone link
+    if (merge_.active()) {
+        // A filled-in text may reach further than its fields: repaint what
+        // the shown copy covered before and after.
+        auto shownArea = [&](const Document* d) {
+            const Object* o = d ? d->find(id) : nullptr;
+            return o ? paintBounds(o->data) : QRectF();
+        };
+        const QRectF before = shownArea(merge_.lastShown());
+        merge_.invalidate();
+        const QRectF after = shownArea(&shown());
+        if (!area.isNull()) area = area.united(before).united(after);
+    }
     if (selected_ != 0 && !doc_.find(selected_)) selected_ = 0;
     if (id != 0 && id == selected_) showSelectionStatus();
     if (id == 0 && host_) host_->layoutChanged(); // the paper may have changed
     if (id != 0 && host_) host_->objectChanged(id);
-    notifyPage(damaged);
+    notifyPage(area);
 }
 
 // ---------------------------------------------------------------- zoom
@@ -193,7 +252,7 @@ void Editor::select(ObjectId id) {
 }
 
 void Editor::selectAt(QPointF pt) {
-    const ObjectId hit = frontmostAt(doc_, pt.x(), pt.y(), z(), kPixel);
+    const ObjectId hit = frontmostAt(shown(), pt.x(), pt.y(), z(), kPixel);
     if (hit) select(hit);
 }
 
@@ -216,7 +275,7 @@ void Editor::showSelectionStatus() {
 SelectionMarks Editor::marks() const {
     SelectionMarks m;
     if (gesture_ && gesture_->decorate(m)) return m;
-    if (const Object* o = selectedObject()) return selectionMarksFor(o->data, z(), true);
+    if (const Object* o = shown().find(selected_)) return selectionMarksFor(o->data, z(), true);
     return m;
 }
 
@@ -336,7 +395,7 @@ void Editor::insertPictureOrBackground(int tool) {
 // ---------------------------------------------------------------- pointer
 
 ObjectId Editor::frontmostTextOrPicture(QPointF pt) const {
-    const auto& list = doc_.objects();
+    const auto& list = shown().objects();
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         if (it->kind() != ObjectKind::Text && it->kind() != ObjectKind::Picture) continue;
         if (objectHit(it->data, pt.x(), pt.y(), z(), kPixel)) return it->id;

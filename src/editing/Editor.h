@@ -6,6 +6,7 @@
 // turns into commands.
 #include "editing/ClipBuffer.h"
 #include "editing/Commands.h"
+#include "editing/DataMerge.h"
 #include "editing/DialogValues.h"
 #include "editing/Selection.h"
 #include "editing/ZepModule.h"
@@ -82,6 +83,8 @@ public:
     virtual void toolChanged() {}    // palette state, pointer
     virtual void zoomBoxChanged() {} // the zoom box's text was set by the program
     virtual void pasteStateChanged() {}
+    // The data table or the row shown changed (the row chooser follows).
+    virtual void dataChanged() {}
 };
 
 // The busy pointer for as long as a command runs, restored on every way out.
@@ -150,6 +153,21 @@ public:
     // Replaces the document (New, Open, tests) with an empty history; the
     // result is the saved state. The selection and gestures end.
     void replaceDocument(Document doc);
+    // What the page shows: the document with the shown row's values in its
+    // fields when a data table is open, else the document itself. Hit-testing
+    // and the selection marks use it too, so what is clicked is what is seen.
+    const Document& shown() const { return merge_.shown(doc_); }
+
+    // ------------------------------------------------------------ data
+    const DataMerge& merge() const { return merge_; }
+    // Reads a data file and links the document to it (one step). A file
+    // that cannot be read is told and changes nothing. Returns success.
+    bool openDataFile(const QString& path);
+    // Unlinks the data file (one step).
+    void closeDataFile();
+    // Shows another row (from 0, clamped); a view change, not an edit.
+    void showRow(int row);
+
     // The document's file; empty while untitled.
     QString fileName;
     QString title = QStringLiteral("Zephyra1.2");
@@ -280,6 +298,12 @@ private:
     ClipBuffer clip_;
     std::unique_ptr<Gesture> gesture_;
     int colourSession_ = 0;
+    DataMerge merge_;
+    QString mergePath_; // the file merge_'s table was read from
+
+    // Reads the document's data file when it is not the one read; tells
+    // the user when it cannot be read and report is set.
+    void followDataFile(bool report);
 
     void objectChanged(ObjectId id, const QRectF& damaged);
     void showSelectionStatus();

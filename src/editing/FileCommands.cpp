@@ -193,7 +193,7 @@ bool FileCommands::ExportDocument() {
     const auto choice = host_.runExportDialog(folder, name);
     if (!choice || choice->path.isEmpty()) return false;
     BusyScope busy(&host_);
-    const ExportResult r = exportLoaded(ed_.doc(), choice->path, choice->dpi, ed_.module.gAppPath);
+    const ExportResult r = exportLoaded(ed_.shown(), choice->path, choice->dpi, ed_.module.gAppPath);
     if (!r.ok) {
         host_.showMessage(QStringLiteral("내보내기"), r.error);
         return false;

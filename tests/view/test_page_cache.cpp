@@ -3,7 +3,9 @@
 #include "render/PageRenderer.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -22,7 +24,7 @@ QImage drawnAfresh(WindowDriver& w) {
     RenderOptions o;
     o.screen = true;
     o.zoom = z;
-    renderPage(p, w.doc(), o);
+    renderPage(p, w.ed().shown(), o);
     return img;
 }
 
@@ -46,8 +48,19 @@ bool settlesTo(WindowDriver& w, const QImage& want) {
 
 // After any edit, undo, redo or zoom the page shows exactly what drawing it
 // afresh shows: the kept picture and its partial updates never go stale.
-TEST(PageCache, EditsUndoAndZoomShowWhatAFreshDrawingShows) {
+// With data, texts show values far longer than their fields, so an area
+// repainted for the field alone would leave the value's tail behind.
+static void editsUndoAndZoomShowAFreshDrawing(bool withData) {
     WindowDriver w(100);
+    QTemporaryDir dir;
+    if (withData) {
+        const QString csv = dir.filePath(QStringLiteral("data.csv"));
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("이름,값\r\n아주 긴 상품 이름이 들어가는 칸입니다,1234567\r\n짧은,1\r\n");
+        f.close();
+        ASSERT_TRUE(w.ed().openDataFile(csv));
+    }
     std::mt19937 rng(7);
     auto at = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     std::vector<ObjectId> ids;
@@ -66,20 +79,27 @@ TEST(PageCache, EditsUndoAndZoomShowWhatAFreshDrawingShows) {
             ids.push_back(d.add(l));
         } else {
             TextObject t;
-            t.caption = QStringLiteral("가격 %1").arg(i), t.fontName = QStringLiteral("굴림체");
+            t.caption = withData ? QStringLiteral("{이름} {값:#,##0}")
+                                 : QStringLiteral("가격 %1").arg(i);
+            t.fontName = QStringLiteral("굴림체");
             t.fontSize = at(10, 40), t.left = x, t.top = y;
             ids.push_back(d.add(t));
         }
     }
+    if (withData) d.dataFile = w.doc().dataFile;
     w.ed().replaceDocument(d);
     ASSERT_EQ(shown(w), drawnAfresh(w));
     for (int step = 0; step < 60; ++step) {
         const ObjectId id = ids[static_cast<size_t>(at(0, static_cast<int>(ids.size()) - 1))];
+        if (withData && step % 7 == 6) {
+            w.ed().showRow(step % 2);
+            ASSERT_EQ(shown(w), drawnAfresh(w)) << "row at step " << step;
+        }
         switch (step % 5) {
         case 0: // a drag by the mouse
             w.ed().select(id);
             {
-                const QRectF b = boundsAt(w.obj(id).data, w.ed().z());
+                const QRectF b = boundsAt(w.ed().shown().find(id)->data, w.ed().z());
                 const QPointF c = b.center();
                 // Far enough to leave the area it was in.
                 w.dragFromTo(c.x(), c.y(), c.x() + at(-300, 300) * 15, c.y() + at(-300, 300) * 15,
@@ -103,6 +123,14 @@ TEST(PageCache, EditsUndoAndZoomShowWhatAFreshDrawingShows) {
         w.ed().deselect();
         ASSERT_EQ(shown(w), drawnAfresh(w)) << "step " << step;
     }
+}
+
+TEST(PageCache, EditsUndoAndZoomShowWhatAFreshDrawingShows) {
+    editsUndoAndZoomShowAFreshDrawing(false);
+}
+
+TEST(PageCache, WithDataRowsTheFilledInPageNeverGoesStale) {
+    editsUndoAndZoomShowAFreshDrawing(true);
 }
 
 // A page of many objects: a zoom shows the old picture scaled at once, then

@@ -15,6 +15,7 @@
 #include "ui/main/HelpWindow.h"
 #include "ui/main/Icons.h"
 #include "ui/main/Prompt.h"
+#include "ui/main/RowChooser.h"
 #include "ui/main/StatusStrip.h"
 #include "ui/print/PageSetupDialog.h"
 #include "ui/print/Preview.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -61,6 +63,8 @@ MainWindow::MainWindow(const QString& appPath, QWidget* parent) : QMainWindow(pa
     buildMenus();
     rebuildRecentMenu();
     buildCommandBar();
+    rowChooser_ = new RowChooser(editor, this);
+    addToolBar(rowChooser_);
     buildToolPalette();
 
     auto* central = new QWidget(this);
@@ -154,6 +158,13 @@ void MainWindow::buildMenus() {
             &QAction::triggered, this, [this] { files.SaveDocumentAs(); });
     connect(addItem(file, "mnu내보내기", QStringLiteral("내보내기(&E)...")), &QAction::triggered,
             this, [this] { files.ExportDocument(); });
+    addItem(file, "mnuFHipen4", "-");
+    connect(addItem(file, "mnu데이터열기", QStringLiteral("데이터 열기(&D)...")),
+            &QAction::triggered, this, [this] { openDataFile(); });
+    connect(addItem(file, "mnu일괄인쇄", QStringLiteral("일괄 인쇄(&B)...")), &QAction::triggered,
+            this, [this] { batchPrint(); });
+    connect(addItem(file, "mnu일괄내보내기", QStringLiteral("일괄 내보내기(&T)...")),
+            &QAction::triggered, this, [this] { batchExport(); });
     addItem(file, "mnuFHipen2", "-");
     connect(addItem(file, "mnu용지설정", "용지설정(&G)..."), &QAction::triggered, this,
             [this] { editor.pageSetupDialog(); });
@@ -895,6 +906,58 @@ void MainWindow::zoomBoxChanged() {
     const QSignalBlocker block(cbo확대축소_);
     cbo확대축소_->setEditText(editor.zoomBoxText);
 }
+
+void MainWindow::dataChanged() {
+    if (rowChooser_) rowChooser_->refresh();
+    if (!editor.merge().active()) return;
+    // Fields naming no column are drawn as typed; say so once per name.
+    editor.shown(); // lists the unknown names of the row now shown
+    QStringList fresh;
+    for (const QString& f : editor.merge().unknownFields())
+        if (!toldFields_.contains(f)) {
+            toldFields_.insert(f);
+            fresh << f;
+        }
+    if (fresh.isEmpty()) return;
+    const DataTable* t = editor.merge().table();
+    showMessage(QStringLiteral("데이터 열기"),
+                QStringLiteral("데이터에 다음 열이 없어 필드를 쓴 그대로 보입니다: %1\n\n"
+                               "데이터의 열: %2\n필드의 이름을 열 이름과 똑같이 고치십시오.")
+                    .arg(fresh.join(QStringLiteral(", ")),
+                         t ? t->columns.join(QStringLiteral(", ")) : QString()));
+}
+
+void MainWindow::openDataFile() {
+    const QString title = QStringLiteral("데이터 열기");
+    QString path;
+    if (fileDialogOverride) {
+        path = fileDialogOverride(false, title);
+    } else {
+        const QString start =
+            !editor.doc().dataFile.isEmpty() ? QFileInfo(editor.doc().dataFile).absolutePath()
+            : !editor.fileName.isEmpty()     ? QFileInfo(editor.fileName).absolutePath()
+                                             : QDir::homePath();
+        path = QFileDialog::getOpenFileName(
+            this, title, start, QStringLiteral("표 데이터 (*.csv *.tsv *.txt);;모든 파일 (*)"));
+    }
+    if (path.isEmpty()) return;
+    if (!editor.openDataFile(path)) return;
+    const DataTable* t = editor.merge().table();
+    if (!t) return;
+    QString text = QStringLiteral("%1\n\n행 %2개, 열 %3개 (%4)\n열: %5")
+                       .arg(QFileInfo(path).fileName())
+                       .arg(t->rowCount())
+                       .arg(t->columns.size())
+                       .arg(t->encoding, t->columns.join(QStringLiteral(", ")));
+    if (t->rowCount() == 0)
+        text += QStringLiteral("\n\n제목 줄만 있고 행이 없습니다. 목록에 상품을 한 줄에 하나씩 "
+                               "적어 저장한 다음 다시 여십시오.");
+    showMessage(title, text);
+}
+
+void MainWindow::batchPrint() {}
+
+void MainWindow::batchExport() {}
 
 void MainWindow::pasteStateChanged() {
     action(QStringLiteral("mnu붙이기"))->setEnabled(editor.pasteEnabled());

@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QSet>
 #include <QTimer>
 #include <memory>
 
@@ -28,6 +29,7 @@ namespace zep {
 class ColourStrip;
 class PageView;
 class StatusStrip;
+class RowChooser;
 
 class MainWindow : public QMainWindow, public EditorHost {
     Q_OBJECT
@@ -97,6 +99,12 @@ public:
     void toolChanged() override;
     void zoomBoxChanged() override;
     void pasteStateChanged() override;
+    void dataChanged() override;
+
+    // 파일 > 데이터 열기…, 일괄 인쇄…, 일괄 내보내기…
+    void openDataFile();
+    void batchPrint();
+    void batchExport();
 
     // Hooks for tests: what the last context menu offered.
     ContextMenu lastMenu = ContextMenu::Object;
@@ -155,6 +163,9 @@ private:
     QComboBox* cbo확대축소_ = nullptr;
     QToolButton* cmd확대축소_[2] = {nullptr, nullptr};
     StatusStrip* status_ = nullptr;
+    RowChooser* rowChooser_ = nullptr;
+    // Field names already told to match no column, so each is told once.
+    QSet<QString> toldFields_;
     PageView* view_ = nullptr;
     ColourStrip* colourStrip_ = nullptr;
     std::function<bool(QWidget*, Editor&, QPrinter&)> previousPrinterSetup_;

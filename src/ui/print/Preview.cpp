@@ -59,7 +59,7 @@ PreviewWindow* ShowPreview(QWidget* parent, Editor& editor) {
         w->hide();
         w->deleteLater();
     }
-    auto* window = new PreviewWindow(editor, DrawPage(editor.doc(), editor.module), parent);
+    auto* window = new PreviewWindow(editor, DrawPage(editor.shown(), editor.module), parent);
     window->showMaximized();
     return window;
 }
@@ -83,7 +83,7 @@ bool PrintDocument(QWidget* parent, Editor& editor) {
     DrawnPage page;
     {
         BusyPointer busy;
-        page = DrawPage(editor.doc(), editor.module);
+        page = DrawPage(editor.shown(), editor.module);
     }
     return PrintDrawnPage(editor.module, programPrinter(), *page);
 }

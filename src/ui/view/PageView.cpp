@@ -122,7 +122,7 @@ void PageSurface::BoxIndex::remove(quint64 id) {
 
 void PageSurface::ensureIndex() {
     if (index_.valid) return;
-    const Document& doc = editor_.doc();
+    const Document& doc = editor_.shown();
     index_.clear();
     // The grid covers the paper and a margin around it; the rest overflows.
     index_.columns = std::clamp(static_cast<int>(doc.page.width / BoxIndex::kCell) + 3, 1, 400);
@@ -137,12 +137,12 @@ void PageSurface::ensureIndex() {
 void PageSurface::objectChanged(quint64 id) {
     if (!index_.valid) return; // built afresh when next needed
     index_.remove(id);
-    if (const Object* o = editor_.doc().find(id)) index_.add(id, paintBounds(o->data));
+    if (const Object* o = editor_.shown().find(id)) index_.add(id, paintBounds(o->data));
 }
 
 std::vector<int> PageSurface::objectsNear(const QRectF& twips) {
     ensureIndex();
-    const Document& doc = editor_.doc();
+    const Document& doc = editor_.shown();
     std::vector<int> out;
     auto take = [&](const std::vector<quint64>& cell) {
         for (const quint64 id : cell)
@@ -182,7 +182,7 @@ void PageSurface::refineStep() {
         nextFrom_ = -1;
         return;
     }
-    const Document& doc = editor_.doc();
+    const Document& doc = editor_.shown();
     const double z = cacheZoom_;
     // About a frame's work per step, so typing and scrolling go on meanwhile.
     constexpr int kPart = 400;
@@ -232,7 +232,7 @@ void PageSurface::startRefine(bool keepOldPicture) {
 }
 
 void PageSurface::bringCacheUpToDate() {
-    const Document& doc = editor_.doc();
+    const Document& doc = editor_.shown();
     const double z = editor_.z();
     // Up to these many objects a page is drawn at once, in a frame or a few.
     constexpr int kQuickObjects = 2000;

@@ -1,0 +1,49 @@
+#include "editing/DataMerge.h"
+
+#include "model/Merge.h"
+
+#include <algorithm>
+
+namespace zep {
+
+void DataMerge::setTable(std::shared_ptr<const DataTable> table) {
+    table_ = std::move(table);
+    row_ = 0;
+    valid_ = false;
+    merged_ = Document();
+    unknown_.clear();
+}
+
+bool DataMerge::setRow(int row) {
+    const int r = std::clamp(row, 0, std::max(0, rowCount() - 1));
+    if (r == row_) return false;
+    row_ = r;
+    valid_ = false;
+    return true;
+}
+
+const Document& DataMerge::shown(const Document& doc) const {
+    if (!active()) return doc;
+    if (!valid_) {
+        unknown_.clear();
+        merged_ = mergedDocument(doc, *table_, row_, &unknown_);
+        valid_ = true;
+    }
+    return merged_;
+}
+
+DataFileCommand::DataFileCommand(CommandTarget t, QString before, QString after)
+    : QUndoCommand(step::kData), t_(std::move(t)), before_(std::move(before)),
+      after_(std::move(after)) {}
+
+void DataFileCommand::redo() {
+    t_.doc->dataFile = after_;
+    t_.notify(0);
+}
+
+void DataFileCommand::undo() {
+    t_.doc->dataFile = before_;
+    t_.notify(0);
+}
+
+} // namespace zep
