@@ -125,7 +125,7 @@ int zintSymbology(int symbology) {
     case BarcodeQr:
         return BARCODE_QRCODE;
     default:
-        return BARCODE_EANX; // 7 or 12 digits get their check digit, 8 or 13 are checked
+        return BARCODE_EANX; // 7 digits make an EAN-8, 12 an EAN-13
     }
 }
 
@@ -162,7 +162,11 @@ EncodedPtr encode(int symbology, const QString& data, bool showText) {
     // The box holds the quiet zones, so nothing placed beside it spoils a scan.
     s->output_options = BARCODE_QUIET_ZONES;
     if (symbology == BarcodeQr) s->option_1 = 2; // level M: survives a smudge
-    const QByteArray utf8 = data.toUtf8();
+    // EAN data goes without its check digit (checked above): zint would take
+    // eight digits as something other than an EAN-8.
+    const bool ean = symbology == BarcodeEan13 || symbology == BarcodeEan8;
+    const int full = symbology == BarcodeEan13 ? 13 : 8;
+    const QByteArray utf8 = (ean && data.size() == full ? data.left(full - 1) : data).toUtf8();
     int r = ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char*>(utf8.constData()),
                             static_cast<int>(utf8.size()));
     if (r < ZINT_ERROR) r = ZBarcode_Buffer_Vector(s.get(), 0);
