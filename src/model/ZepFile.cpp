@@ -100,17 +100,21 @@ QString escapeBarcodeData(const QString& data) {
         const QString unit = data.mid(i, n);
         i += n - 1;
         QByteArray cp;
-        const bool plain = n == 1 && c != QLatin1Char('%') && c.unicode() >= 0x20 &&
-                           c.unicode() != 0x7F && !c.isSurrogate() &&
-                           (c.unicode() < 0x80 || encodeCp949(unit, &cp));
+        const bool plain =
+            n == 1 && c != QLatin1Char('%') && c.unicode() >= 0x20 && c.unicode() != 0x7F &&
+            !c.isSurrogate() &&
+            (c.unicode() < 0x80 || (encodeCp949(unit, &cp) && decodeCp949(cp) == unit));
         if (plain) {
             out += c;
             continue;
         }
-        for (const char byte : unit.toUtf8())
-            out += QStringLiteral("%%1")
-                       .arg(static_cast<uchar>(byte), 2, 16, QLatin1Char('0'))
-                       .toUpper();
+        static const char hex[] = "0123456789ABCDEF";
+        for (const char byte : unit.toUtf8()) {
+            const auto u = static_cast<uchar>(byte);
+            out += QLatin1Char('%');
+            out += QLatin1Char(hex[u >> 4]);
+            out += QLatin1Char(hex[u & 15]);
+        }
     }
     return out;
 }
