@@ -32,6 +32,7 @@ inline const QString kRestack = QStringLiteral("순서 바꾸기");
 inline const QString kText = QStringLiteral("글자 편집");
 inline const QString kLine = QStringLiteral("선 편집");
 inline const QString kShape = QStringLiteral("도형 편집");
+inline const QString kBarcode = QStringLiteral("바코드 편집");
 inline const QString kColour = QStringLiteral("색 바꾸기");
 inline const QString kPage = QStringLiteral("용지 설정");
 inline const QString kBackground = QStringLiteral("배경");

@@ -37,6 +37,15 @@ struct ShapeLook {
     bool operator==(const ShapeLook&) const = default;
 };
 
+// The barcode dialog.
+struct BarcodeChoice {
+    int symbology = 0; // BarcodeSymbology
+    QString data = QStringLiteral("880123456789");
+    bool showText = true;
+    ColourValue colour = 0;
+    bool operator==(const BarcodeChoice&) const = default;
+};
+
 // The export dialog: the file to write (its extension picks the format)
 // and a PNG's resolution.
 struct ExportChoice {

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "base/Units.h"
+#include "editing/BarcodeDialogLogic.h"
 #include "editing/Gestures.h"
 #include "editing/HitTest.h"
 #include "editing/LineShapeDialogLogic.h"
@@ -63,7 +64,7 @@ DropKind dropKindOf(const QString& path) {
 
 bool isCheckTool(int tool) {
     return tool == ToolSelect || tool == ToolBackground || tool == ToolPicture ||
-           tool == ToolText || (tool >= ToolLine && tool <= ToolOval);
+           tool == ToolText || isDrawingTool(tool);
 }
 
 SelectionMarks selectionMarksFor(const ObjectData& d, double z, bool withGrips) {
@@ -296,8 +297,7 @@ std::vector<QLineF> Editor::guides() const {
 void Editor::applyToolPointer(int tool) {
     if (tool == ToolSelect)
         pointer = PointerArrow;
-    else if (tool == ToolBackground || tool == ToolPicture ||
-             (tool >= ToolLine && tool <= ToolOval))
+    else if (tool == ToolBackground || tool == ToolPicture || isDrawingTool(tool))
         pointer = PointerCross;
     else if (tool == ToolText)
         pointer = PointerText;
@@ -475,6 +475,11 @@ void Editor::pagePress(QPointF pt, int button) {
         gesture_ = startShape(*this, code, pt);
         return notifyOverlay();
     }
+    if (activeTool == ToolBarcode) {
+        deselect();
+        gesture_ = startBarcode(*this, pt);
+        return notifyOverlay();
+    }
     gesture_ = startIdle(*this);
     if (eyedropper) {
         // Each press of the eyedropper is a step of its own.
@@ -492,7 +497,7 @@ void Editor::pagePress(QPointF pt, int button) {
         return;
     }
     if (button == ButtonRight) {
-        if (sel && (sel->kind() == ObjectKind::Line || sel->kind() == ObjectKind::Shape))
+        if (opensObjectMenu(sel))
             openObjectMenu(ContextMenu::Object);
         else
             openBackgroundMenu();
@@ -539,6 +544,51 @@ void Editor::pointerDoubleClick(QPointF pt) {
     }
     if (sel && (sel->kind() == ObjectKind::Line || sel->kind() == ObjectKind::Shape))
         lineOrShapeDialogOn(selected_);
+    else if (sel && sel->kind() == ObjectKind::Barcode)
+        barcodeDialogOn(selected_);
+}
+
+// Lines, shapes and barcodes share the object menu on a right press.
+bool Editor::opensObjectMenu(const Object* o) const {
+    return o && (o->kind() == ObjectKind::Line || o->kind() == ObjectKind::Shape ||
+                 o->kind() == ObjectKind::Barcode);
+}
+
+void Editor::barcodeDialogOn(ObjectId id) {
+    const Object* o = doc_.find(id);
+    if (!o || !host_) return;
+    const BarcodeObject before = *o->as<BarcodeObject>();
+    const auto choice = host_->runBarcodeDialog(*this, barcodeChoiceFrom(before), false);
+    if (!choice) return;
+    lastBarcode = *choice;
+    const BarcodeObject after = applyBarcodeChoice(before, *choice);
+    if (!(after == before))
+        push(new ChangeObjectCommand(commandTarget(), id, before, after, step::kBarcode));
+    notifyOverlay();
+}
+
+void Editor::createBarcode(BarcodeObject b) {
+    BarcodeChoice start = lastBarcode;
+    start.colour = b.colour;
+    b = applyBarcodeChoice(b, start);
+    std::optional<BarcodeChoice> choice = start;
+    if (host_) choice = host_->runBarcodeDialog(*this, start, true);
+    pressToolSelect();
+    if (!choice) {
+        deselect();
+        return;
+    }
+    lastBarcode = *choice;
+    b = applyBarcodeChoice(b, *choice);
+    // A click without a drag places the barcode at its usual size.
+    if (b.width < 2 * kPixel || b.height < 2 * kPixel) {
+        const QSizeF size = defaultBarcodeSize(b.symbology);
+        b.width = size.width();
+        b.height = size.height();
+    }
+    auto* cmd = new AddObjectCommand(commandTarget(), Object{0, b}, step::kCreate);
+    push(cmd);
+    select(cmd->objectId());
 }
 
 void Editor::textDialogOn(ObjectId id) {
@@ -681,6 +731,8 @@ void Editor::editSelection() {
         textDialogOn(selected_);
     else if (o->kind() == ObjectKind::Line || o->kind() == ObjectKind::Shape)
         lineOrShapeDialogOn(selected_);
+    else if (o->kind() == ObjectKind::Barcode)
+        barcodeDialogOn(selected_);
 }
 
 void Editor::sizeSelection() {
@@ -821,6 +873,9 @@ bool Editor::applyColour(ColourSide side, ColourValue colour) {
     } else if (auto* t = std::get_if<TextObject>(&after)) {
         // Text labels are transparent: only their colour takes a colour.
         if (fore) target = &t->colour;
+    } else if (auto* b = std::get_if<BarcodeObject>(&after)) {
+        // Its bars; the ground stays clear, as a scanner needs it light.
+        if (fore) target = &b->colour;
     }
     if (!target || *target == colour) return false;
     *target = colour;

@@ -50,6 +50,12 @@ public:
     virtual QString runPictureChooser(const QString& start) = 0;
     virtual std::optional<LineLook> runLineDialog(Editor&, const LineLook&) { return {}; }
     virtual std::optional<ShapeLook> runShapeDialog(Editor&, const ShapeLook&) { return {}; }
+    // The barcode dialog; isNew when it places a barcode just drawn.
+    virtual std::optional<BarcodeChoice> runBarcodeDialog(Editor&, const BarcodeChoice&,
+                                                          bool isNew) {
+        (void)isNew;
+        return {};
+    }
     virtual std::optional<PageSetup> runPageSetup(Editor&, const PageSetup&) { return {}; }
     // The size dialog on an object; returns the object resized.
     virtual std::optional<ObjectData> runSizeDialog(Editor&, const ObjectData&) { return {}; }
@@ -112,9 +118,15 @@ enum Tool : int {
     ToolLine = 9,
     ToolRectangle = 10,
     ToolCircle = 11,
-    ToolOval = 12
+    ToolOval = 12,
+    ToolBarcode = 13
 };
 bool isCheckTool(int tool);
+
+// The drawing tools that drag out a box or a line.
+inline bool isDrawingTool(int tool) {
+    return tool >= ToolLine && tool <= ToolBarcode;
+}
 
 // The outline of an object at zoom z as the selection shows it (a shape's
 // one pixel inside its right and bottom edges), with its grips when asked.
@@ -263,6 +275,12 @@ public:
     // point and each next one a little further on; all of them one step.
     // Files that cannot be read are told. Returns how many were added.
     int dropPictures(const QStringList& paths, QPointF onPage);
+    // A barcode just drawn (its box at 100 %): the barcode dialog, started
+    // from the last barcode's kind and data, and one step on OK. Without a
+    // host it is placed as it is.
+    void createBarcode(BarcodeObject b);
+    // What the next barcode starts from: the last one placed or edited.
+    BarcodeChoice lastBarcode;
     void setPageSetup(const PageSetup& page);
     // Opens the page setup dialog and applies its answer as one step.
     void pageSetupDialog();
@@ -315,6 +333,8 @@ private:
     void pagePress(QPointF pt, int button);
     void textDialogOn(ObjectId id);
     void lineOrShapeDialogOn(ObjectId id);
+    void barcodeDialogOn(ObjectId id);
+    bool opensObjectMenu(const Object* o) const;
     ObjectId frontmostTextOrPicture(QPointF pt) const;
     void status();
 };

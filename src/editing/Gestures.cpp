@@ -192,7 +192,8 @@ public:
                 [&](auto& s) {
                     using T = std::decay_t<decltype(s)>;
                     if constexpr (std::is_same_v<T, ShapeObject> ||
-                                  std::is_same_v<T, PictureObject>) {
+                                  std::is_same_v<T, PictureObject> ||
+                                  std::is_same_v<T, BarcodeObject>) {
                         set(s.left, moved_[Left], out[0].X1);
                         set(s.top, moved_[Top], out[0].Y1);
                         set(s.width, moved_[Left] || moved_[Right], out[0].X2 - out[0].X1 + inset);
@@ -303,7 +304,41 @@ private:
     QPointF start_;
 };
 
+// A box dragged out like a shape's, showing the barcode it will hold.
+class DrawBarcodeGesture : public Gesture {
+public:
+    DrawBarcodeGesture(Editor& ed, QPointF start) : Gesture(ed), start_(start) {
+        barcode_.symbology = ed.lastBarcode.symbology;
+        barcode_.data = ed.lastBarcode.data;
+        barcode_.showText = ed.lastBarcode.showText;
+        barcode_.colour = ed.foreColour;
+        barcode_.left = editValue(start.x() / ed.z());
+        barcode_.top = editValue(start.y() / ed.z());
+    }
+
+    void move(QPointF pt, int) override {
+        const double z = ed_.z();
+        barcode_.left = editValue(std::min(pt.x(), start_.x()) / z);
+        barcode_.top = editValue(std::min(pt.y(), start_.y()) / z);
+        barcode_.width = editValue(std::fabs(pt.x() - start_.x()) / z);
+        barcode_.height = editValue(std::fabs(pt.y() - start_.y()) / z);
+        ed_.notifyOverlay();
+    }
+
+    void release(QPointF) override { ed_.createBarcode(barcode_); }
+
+    std::optional<ObjectData> preview() const override { return ObjectData(barcode_); }
+
+private:
+    BarcodeObject barcode_;
+    QPointF start_;
+};
+
 } // namespace
+
+std::unique_ptr<Gesture> startBarcode(Editor& editor, QPointF start) {
+    return std::make_unique<DrawBarcodeGesture>(editor, start);
+}
 
 std::unique_ptr<Gesture> startMove(Editor& editor, ObjectId id, QPointF grab) {
     return std::make_unique<MoveGesture>(editor, id, grab);

@@ -44,6 +44,8 @@ std::unique_ptr<Gesture> startResize(Editor& editor, ObjectId id, Grip grip, QPo
 std::unique_ptr<Gesture> startLine(Editor& editor, QPointF start);
 // Draws a new rectangle, circle or oval from any corner.
 std::unique_ptr<Gesture> startShape(Editor& editor, int shapeCode, QPointF start);
+// Draws a new barcode's box from any corner; the release asks for its data.
+std::unique_ptr<Gesture> startBarcode(Editor& editor, QPointF start);
 // A press that ends in nothing (the eyedropper's drag, a right press).
 std::unique_ptr<Gesture> startIdle(Editor& editor);
 

@@ -111,6 +111,9 @@ void SizeForm::open(const ObjectData& object) {
     } else if (const auto* s = std::get_if<ShapeObject>(&object)) {
         show(0, s->width);
         show(1, s->height);
+    } else if (const auto* b = std::get_if<BarcodeObject>(&object)) {
+        show(0, b->width);
+        show(1, b->height);
     }
 }
 
@@ -166,6 +169,9 @@ ObjectData SizeForm::apply(const ObjectData& object) const {
     } else if (auto* s = std::get_if<ShapeObject>(&out)) {
         s->width = newExtent(rowTwips(0), s->width);
         s->height = newExtent(rowTwips(1), s->height);
+    } else if (auto* b = std::get_if<BarcodeObject>(&out)) {
+        b->width = newExtent(rowTwips(0), b->width);
+        b->height = newExtent(rowTwips(1), b->height);
     }
     return out;
 }

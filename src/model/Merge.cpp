@@ -152,6 +152,9 @@ struct FieldFiller {
     void operator()(PictureObject&) const {}
     void operator()(ShapeObject&) const {}
     void operator()(LineObject&) const {}
+    void operator()(BarcodeObject& b) const {
+        if (b.data.contains(u'{')) b.data = mergeText(b.data, table, row, unknown);
+    }
 };
 
 } // namespace

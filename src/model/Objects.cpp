@@ -15,6 +15,8 @@ QString kindName(ObjectKind kind) {
         return kShapeName;
     case ObjectKind::Line:
         return kLineName;
+    case ObjectKind::Barcode:
+        return kBarcodeName;
     }
     return {};
 }

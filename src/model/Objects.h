@@ -1,5 +1,5 @@
 #pragma once
-// The four kinds of object on a page, each a plain style struct. Geometry is
+// The five kinds of object on a page, each a plain style struct. Geometry is
 // held once, in twips at 100 %, exactly as set or read; the zoom belongs to
 // the view.
 #include "base/ColourValue.h"
@@ -14,13 +14,14 @@ namespace zep {
 // Stable for the life of a document; never reused, never written to files.
 using ObjectId = std::uint64_t;
 
-enum class ObjectKind { Text, Picture, Shape, Line };
+enum class ObjectKind { Text, Picture, Shape, Line, Barcode };
 
 // The kind names of the file's blocks.
 inline const QString kTextName = QStringLiteral("txt그리기");
 inline const QString kPictureName = QStringLiteral("img그리기");
 inline const QString kShapeName = QStringLiteral("shp그리기");
 inline const QString kLineName = QStringLiteral("lin그리기");
+inline const QString kBarcodeName = QStringLiteral("bar그리기");
 QString kindName(ObjectKind kind);
 
 // Shape codes.
@@ -78,7 +79,29 @@ struct LineObject {
     bool operator==(const LineObject&) const = default;
 };
 
-using ObjectData = std::variant<TextObject, PictureObject, ShapeObject, LineObject>;
+// Barcode symbologies. EAN codes take their digits without or with the
+// check digit; QR takes any text (as UTF-8).
+enum BarcodeSymbology : int {
+    BarcodeEan13 = 0,
+    BarcodeEan8 = 1,
+    BarcodeCode128 = 2,
+    BarcodeQr = 3
+};
+inline constexpr int kBarcodeSymbologyCount = 4;
+
+struct BarcodeObject {
+    int symbology = BarcodeEan13;
+    // As typed: it may hold merge fields such as {바코드}, so it is not
+    // checked here; the renderer says what is wrong with it.
+    QString data = QStringLiteral("880123456789");
+    bool showText = true; // the digits under the bars
+    ColourValue colour = 0;
+    double left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const BarcodeObject&) const = default;
+};
+
+// Kind indices follow ObjectKind: new kinds go last.
+using ObjectData = std::variant<TextObject, PictureObject, ShapeObject, LineObject, BarcodeObject>;
 
 struct Object {
     ObjectId id = 0;

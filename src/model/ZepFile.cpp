@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <sys/stat.h>
 
 namespace zep {
@@ -71,6 +72,76 @@ QString normalisedAppPath(const QString& appPath) {
     while (a.size() > 1 && a.endsWith(QLatin1Char('/')))
         a.chop(1);
     return a;
+}
+
+const char* const kBarcodeKinds[kBarcodeSymbologyCount] = {"EAN13", "EAN8", "CODE128", "QR"};
+
+QString barcodeKindName(int symbology) {
+    if (symbology < 0 || symbology >= kBarcodeSymbologyCount) symbology = BarcodeEan13;
+    return QLatin1String(kBarcodeKinds[symbology]);
+}
+
+int barcodeKindOf(QStringView name) {
+    for (int k = 0; k < kBarcodeSymbologyCount; ++k)
+        if (name.compare(QLatin1String(kBarcodeKinds[k]), Qt::CaseInsensitive) == 0) return k;
+    return -1;
+}
+
+// Barcode data is one line of code page 949 whatever it holds: '%', control
+// characters and what CP949 lacks are written as %XX of their UTF-8 bytes,
+// so a QR code's odd text neither breaks the line nor turns the whole file
+// into UTF-8.
+QString escapeBarcodeData(const QString& data) {
+    QString out;
+    out.reserve(data.size());
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        const QChar c = data[i];
+        const qsizetype n =
+            c.isHighSurrogate() && i + 1 < data.size() && data[i + 1].isLowSurrogate() ? 2 : 1;
+        const QString unit = data.mid(i, n);
+        i += n - 1;
+        QByteArray cp;
+        const bool plain =
+            n == 1 && c != QLatin1Char('%') && c.unicode() >= 0x20 && c.unicode() != 0x7F &&
+            !c.isSurrogate() &&
+            (c.unicode() < 0x80 || (encodeCp949(unit, &cp) && decodeCp949(cp) == unit));
+        if (plain) {
+            out += c;
+            continue;
+        }
+        static const char hex[] = "0123456789ABCDEF";
+        for (const char byte : unit.toUtf8()) {
+            const auto u = static_cast<uchar>(byte);
+            out += QLatin1Char('%');
+            out += QLatin1Char(hex[u >> 4]);
+            out += QLatin1Char(hex[u & 15]);
+        }
+    }
+    return out;
+}
+
+int hexDigit(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9') return u - u'0';
+    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
+    return -1;
+}
+
+QString unescapeBarcodeData(QStringView v) {
+    QByteArray utf8;
+    utf8.reserve(v.size());
+    qsizetype run = 0; // start of the plain characters not yet taken
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        if (v[i] != u'%' || i + 2 >= v.size() || hexDigit(v[i + 1]) < 0 || hexDigit(v[i + 2]) < 0)
+            continue;
+        utf8 += v.mid(run, i - run).toUtf8();
+        utf8 += static_cast<char>(hexDigit(v[i + 1]) * 16 + hexDigit(v[i + 2]));
+        i += 2;
+        run = i + 1;
+    }
+    utf8 += v.mid(run).toUtf8();
+    return QString::fromUtf8(utf8);
 }
 
 class Writer {
@@ -165,6 +236,17 @@ private:
             keyValue("Y1", l->y1);
             keyValue("X2", l->x2);
             keyValue("Y2", l->y2);
+        } else if (const auto* b = std::get_if<BarcodeObject>(&data)) {
+            // Keys of its own only: the Windows program skips this block but
+            // keeps every shared key it reads for the blocks after it.
+            key("BarKind", barcodeKindName(b->symbology));
+            key("BarData", escapeBarcodeData(b->data));
+            key("BarText", boolText(b->showText));
+            keyInt("BarColor", b->colour);
+            keyValue("BarLeft", b->left);
+            keyValue("BarTop", b->top);
+            keyValue("BarWidth", b->width);
+            keyValue("BarHeight", b->height);
         }
         line(QStringLiteral("END"));
     }
@@ -288,6 +370,7 @@ private:
             blockName_ = trimmedView(rest).toString();
             blockLine_ = line_;
             inText_ = false;
+            barcode_ = {};
         } else if (head == u"END") {
             finishBlock();
             blockName_.clear();
@@ -379,9 +462,66 @@ private:
         return keys.value(name.toString().toUpper(), Key::None);
     }
 
+    // A barcode block's keys, read only inside one. Unlike the shared keys
+    // they start afresh with every block: nothing older wrote them.
+    struct BarcodeFields {
+        int kind = -1;
+        std::optional<QString> data;
+        bool showText = true;
+        ColourValue colour = 0;
+        std::optional<double> left, top, width, height;
+        QStringList bad; // keys whose value could not be read
+    };
+
+    static std::optional<double> exactNumber(QStringView v) {
+        const QByteArray b = trimmedView(v).toLatin1();
+        double d = 0;
+        const auto r = std::from_chars(b.constData(), b.constData() + b.size(), d);
+        if (b.isEmpty() || r.ec != std::errc() || r.ptr != b.constData() + b.size() ||
+            !(std::fabs(d) < kOverflow))
+            return std::nullopt;
+        return d;
+    }
+
+    bool barcodeKey(QStringView name, QStringView value) {
+        BarcodeFields& b = barcode_;
+        auto geometry = [&](std::optional<double>& var) {
+            var = exactNumber(value);
+            if (!var) b.bad << name.toString();
+        };
+        if (name.compare(u"BarKind", Qt::CaseInsensitive) == 0) {
+            b.kind = barcodeKindOf(trimmedView(value));
+            if (b.kind < 0) b.bad << name.toString();
+        } else if (name.compare(u"BarData", Qt::CaseInsensitive) == 0) {
+            b.data = unescapeBarcodeData(value);
+        } else if (name.compare(u"BarText", Qt::CaseInsensitive) == 0) {
+            b.showText = trimmedView(value) == u"True";
+        } else if (name.compare(u"BarColor", Qt::CaseInsensitive) == 0) {
+            const auto c = exactNumber(value);
+            if (c && *c == std::trunc(*c) && *c >= 0 && *c <= 0xFFFFFF)
+                b.colour = static_cast<ColourValue>(*c);
+            else
+                b.bad << name.toString();
+        } else if (name.compare(u"BarLeft", Qt::CaseInsensitive) == 0) {
+            geometry(b.left);
+        } else if (name.compare(u"BarTop", Qt::CaseInsensitive) == 0) {
+            geometry(b.top);
+        } else if (name.compare(u"BarWidth", Qt::CaseInsensitive) == 0) {
+            geometry(b.width);
+        } else if (name.compare(u"BarHeight", Qt::CaseInsensitive) == 0) {
+            geometry(b.height);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
     void keyLine(QStringView line) {
         const qsizetype eq = line.indexOf(u'=', 5);
         if (eq < 0) return;
+        if (blockName_ == kBarcodeName &&
+            barcodeKey(trimmedView(line.mid(5, eq - 5)), line.mid(eq + 1)))
+            return;
         const Key key = keyOf(trimmedView(line.mid(5, eq - 5)));
         if (key == Key::None) return;
         const QStringView value = line.mid(eq + 1);
@@ -491,6 +631,8 @@ private:
             lineBlock();
         else if (blockName_ == kShapeName)
             shapeBlock();
+        else if (blockName_ == kBarcodeName)
+            barcodeBlock();
     }
 
     // The picture at a resolved path, a placeholder when the file is not there
@@ -601,6 +743,43 @@ private:
         doc_.add(s);
     }
 
+    void barcodeBlock() {
+        BarcodeFields& f = barcode_;
+        QStringList missing;
+        if (f.kind < 0 && !f.bad.contains(QStringLiteral("BarKind"), Qt::CaseInsensitive))
+            missing << QStringLiteral("BarKind");
+        if (!f.data) missing << QStringLiteral("BarData");
+        const std::pair<const char*, const std::optional<double>*> box[] = {
+            {"BarLeft", &f.left},
+            {"BarTop", &f.top},
+            {"BarWidth", &f.width},
+            {"BarHeight", &f.height}};
+        for (const auto& [name, value] : box)
+            if (!*value && !f.bad.contains(QLatin1String(name), Qt::CaseInsensitive))
+                missing << QLatin1String(name);
+        if (!missing.isEmpty() || !f.bad.isEmpty()) {
+            QStringList why;
+            if (!missing.isEmpty())
+                why << QStringLiteral("%1 값이 없습니다").arg(missing.join(", "));
+            if (!f.bad.isEmpty())
+                why << QStringLiteral("%1 값을 읽을 수 없습니다").arg(f.bad.join(", "));
+            lose(QStringLiteral("%1번째 줄: 바코드 블록을 읽지 않았습니다 (%2).")
+                     .arg(blockLine_)
+                     .arg(why.join(", ")));
+            return;
+        }
+        BarcodeObject b;
+        b.symbology = f.kind;
+        b.data = *f.data;
+        b.showText = f.showText;
+        b.colour = f.colour;
+        b.left = *f.left;
+        b.top = *f.top;
+        b.width = *f.width;
+        b.height = *f.height;
+        doc_.add(std::move(b));
+    }
+
     Document& doc_;
     QString appPath_;
     QString documentPath_;
@@ -615,6 +794,7 @@ private:
     qsizetype line_ = 0, blockLine_ = 0;
     bool sawPage_ = false;
     bool inText_ = false;
+    BarcodeFields barcode_;
     QString picturePath_, text_, fontName_, dataFile_;
     bool landscape_ = false, bold_ = false, underline_ = false, italic_ = false, autoSize_ = false;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;

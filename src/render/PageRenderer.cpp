@@ -3,6 +3,7 @@
 #include "base/Units.h"
 #include "model/Geometry.h"
 #include "model/TextLayout.h"
+#include "render/Barcode.h"
 #include "render/Zoom.h"
 
 #include <QFontMetricsF>
@@ -176,6 +177,8 @@ void renderObject(QPainter& p, const ObjectData& object, const RenderOptions& o)
                 drawShape(p, d, o);
             else if constexpr (std::is_same_v<T, TextObject>)
                 drawText(p, d);
+            else if constexpr (std::is_same_v<T, BarcodeObject>)
+                drawBarcode(p, d);
             else
                 drawPicture(p, d);
         },

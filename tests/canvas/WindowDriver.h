@@ -4,10 +4,10 @@
 // fixtures use multiples of 15 where exact values matter.
 #include "editing/Editor.h"
 #include "editing/ZepModule.h"
-#include "ui/main/MainWindow.h"
-#include "support/TestSupport.h"
 #include "model/ZepFile.h"
 #include "render/Zoom.h"
+#include "support/TestSupport.h"
+#include "ui/main/MainWindow.h"
 #include "ui/view/PageView.h"
 
 #include <QApplication>
@@ -99,7 +99,7 @@ public:
     }
     int checkedTool() const {
         int down = 0;
-        for (int t = 1; t <= 12; ++t)
+        for (int t = 1; t <= ToolBarcode; ++t)
             if (QAction* a = win->toolButton(t); a && a->isChecked()) down = down ? -1 : t;
         return down; // -1 when more than one is down
     }
@@ -141,6 +141,13 @@ public:
         e.fontSize = 36;
         e.left = l, e.top = t;
         return addObject(e);
+    }
+    ObjectId addBarcode(double l, double t, double w, double h,
+                        const QString& data = QStringLiteral("880123456789")) {
+        BarcodeObject b;
+        b.data = data;
+        b.left = l, b.top = t, b.width = w, b.height = h;
+        return addObject(b);
     }
     ObjectId addObject(ObjectData data) {
         Document d = doc();

@@ -24,7 +24,8 @@ TEST(Tools, PaletteStateAndPointers) {
                  {ToolLine, PointerCross, Qt::CrossCursor},
                  {ToolRectangle, PointerCross, Qt::CrossCursor},
                  {ToolCircle, PointerCross, Qt::CrossCursor},
-                 {ToolOval, PointerCross, Qt::CrossCursor}};
+                 {ToolOval, PointerCross, Qt::CrossCursor},
+                 {ToolBarcode, PointerCross, Qt::CrossCursor}};
     for (const auto& c : cases) {
         w.clickTool(c.tool);
         EXPECT_EQ(w.checkedTool(), c.tool) << c.tool;

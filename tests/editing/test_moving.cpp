@@ -7,7 +7,7 @@ using zep::test::WindowDriver;
 
 namespace {
 const ObjectKind kKinds[] = {ObjectKind::Picture, ObjectKind::Shape, ObjectKind::Line,
-                             ObjectKind::Text};
+                             ObjectKind::Text, ObjectKind::Barcode};
 
 // One object of a kind whose top-left (or first end) is at (1500, 1500) on
 // the page at the driver's zoom.
@@ -22,6 +22,8 @@ ObjectId place(WindowDriver& w, ObjectKind kind) {
         return w.addLine(1500 / z, 1500 / z, 3000 / z, 2250 / z);
     case ObjectKind::Text:
         return w.addText(1500 / z, 1500 / z);
+    case ObjectKind::Barcode:
+        return w.addBarcode(1500 / z, 1500 / z, 1500 / z, 750 / z);
     }
     return 0;
 }

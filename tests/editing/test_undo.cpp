@@ -21,10 +21,14 @@ public:
     std::optional<LineLook> line;
     std::optional<ShapeLook> shape;
     std::optional<ObjectData> size;
+    std::optional<BarcodeChoice> barcode;
 
     std::optional<LineLook> runLineDialog(Editor&, const LineLook&) override { return line; }
     std::optional<ShapeLook> runShapeDialog(Editor&, const ShapeLook&) override { return shape; }
     std::optional<ObjectData> runSizeDialog(Editor&, const ObjectData&) override { return size; }
+    std::optional<BarcodeChoice> runBarcodeDialog(Editor&, const BarcodeChoice&, bool) override {
+        return barcode;
+    }
 
     std::optional<TextChoice> runTextDialog(Editor& e, const TextChoice& s, bool n) override {
         return w_.runTextDialog(e, s, n);
@@ -363,6 +367,7 @@ TEST(Undo, EveryCommandIsOneStepBackToTheSavedState) {
     const ObjectId lin = w.addLine(1500, 4500, 4500, 4800);
     const ObjectId txt = w.addText(6000, 1500);
     const ObjectId pic = w.addPicture(6000, 4500, 1333.3, 567.5);
+    const ObjectId bar = w.addBarcode(1500, 6000, 2000.5, 1300.3);
     {
         Document d = w.doc();
         d.background = {fileA, Picture::load(fileA)};
@@ -486,6 +491,40 @@ TEST(Undo, EveryCommandIsOneStepBackToTheSavedState) {
              ed.select(shp);
              ed.sizeSelection();
          }},
+        {"barcode grip", step::kResize,
+         [&] {
+             ed.select(bar);
+             const GripMark g = ed.marks().grip(Grip::NESW0);
+             w.press(g.Left + 45, g.Top + 45);
+             w.drag(g.Left - 255, g.Top + 345);
+             w.release(g.Left - 255, g.Top + 345);
+         }},
+        {"barcode dialog", step::kBarcode,
+         [&] {
+             dialogs.barcode = BarcodeChoice{BarcodeQr, QStringLiteral("가격 {가격}"), false, 255};
+             ed.select(bar);
+             ed.editSelection();
+         }},
+        {"double click on a barcode", step::kBarcode,
+         [&] {
+             dialogs.barcode = BarcodeChoice{BarcodeEan8, QStringLiteral("1234567"), true, 0};
+             const QPointF p = pointOn(w, bar);
+             w.doubleClick(p.x(), p.y());
+         }},
+        {"colour of a barcode", step::kColour,
+         [&] {
+             ed.select(bar);
+             ed.beginColourSession();
+             ed.applyColour(ColourSide::Fore, 0x0000FF);
+         }},
+        {"barcode size dialog", step::kResize,
+         [&] {
+             BarcodeObject b = w.as<BarcodeObject>(bar);
+             b.height = 567.7;
+             dialogs.size = b;
+             ed.select(bar);
+             ed.sizeSelection();
+         }},
         {"original size", step::kOriginalSize,
          [&] {
              ed.select(pic);
@@ -532,6 +571,12 @@ TEST(Undo, EveryCommandIsOneStepBackToTheSavedState) {
         {"draw an oval", step::kCreate,
          [&] {
              w.clickTool(ToolOval);
+             w.dragFromTo(7500, 7500, 9000, 8250);
+         }},
+        {"draw a barcode", step::kCreate,
+         [&] {
+             dialogs.barcode = BarcodeChoice{BarcodeCode128, QStringLiteral("A-1"), true, 0};
+             w.clickTool(ToolBarcode);
              w.dragFromTo(7500, 7500, 9000, 8250);
          }},
         {"text tool", step::kCreate,

@@ -1,5 +1,5 @@
-#include "ui/main/HelpWindow.h"
 #include "support/WindowFixture.h"
+#include "ui/main/HelpWindow.h"
 #include "ui/view/PageView.h"
 
 #include <QAction>
@@ -28,7 +28,8 @@ TEST(MainWindow, MenuItemsWithCaptionsShortcutsAndHiddenItems) {
         {"mnu새파일", "새파일(&N)", QKeySequence("Ctrl+N"), true},
         {"mnu파일열기", "열기(&O)...", QKeySequence("Ctrl+O"), true},
         {"mnu저장", "저장(&S)", QKeySequence("Ctrl+S"), true},
-        {"mnu다른이름저장", "다른이름으로 저장(&A)...          ", QKeySequence("Ctrl+Shift+S"), true},
+        {"mnu다른이름저장", "다른이름으로 저장(&A)...          ", QKeySequence("Ctrl+Shift+S"),
+         true},
         {"mnu내보내기", "내보내기(&E)...", {}, true},
         {"mnu용지설정", "용지설정(&G)...", {}, true},
         {"mnu인쇄", "인쇄(&P)", QKeySequence("Ctrl+P"), true},
@@ -77,9 +78,10 @@ TEST(MainWindow, MenuItemsWithCaptionsShortcutsAndHiddenItems) {
 
 TEST(MainWindow, CommandBarButtonsAndPalette) {
     WindowFixture f;
-    const QStringList tips = {"새파일",   "열기",     "저장",     "",       "실행 취소", "다시 실행",
-                              "복사하기", "잘라내기", "붙여넣기", "지우기", "틀 지우기", "",
-                              "용지설정", "미리보기", "인쇄하기", "",       "도움말",    "종료"};
+    const QStringList tips = {"새파일",    "열기",     "저장",     "",         "실행 취소",
+                              "다시 실행", "복사하기", "잘라내기", "붙여넣기", "지우기",
+                              "틀 지우기", "",         "용지설정", "미리보기", "인쇄하기",
+                              "",          "도움말",   "종료"};
     for (int b = 1; b <= 18; ++b) {
         QAction* a = f.w->commandButton(b);
         ASSERT_NE(a, nullptr) << b;
@@ -88,10 +90,10 @@ TEST(MainWindow, CommandBarButtonsAndPalette) {
         }
     }
     EXPECT_FALSE(f.w->commandButton(9)->isEnabled());
-    const QStringList tools = {"이동도구", "앞으로가져오기", "뒤로보내기", "",
-                               "틀",       "도안",           "문자입력",   "",
-                               "선그리기", "사각그리기",     "원그리기",   "타원그리기"};
-    for (int b = 1; b <= 12; ++b) {
+    const QStringList tools = {"이동도구", "앞으로가져오기", "뒤로보내기", "",         "틀",
+                               "도안",     "문자입력",       "",           "선그리기", "사각그리기",
+                               "원그리기", "타원그리기",     "바코드"};
+    for (int b = 1; b <= ToolBarcode; ++b) {
         if (tools[b - 1].isEmpty()) continue;
         ASSERT_NE(f.w->toolButton(b), nullptr) << b;
         EXPECT_EQ(f.w->toolButton(b)->toolTip(), tools[b - 1]);

@@ -215,6 +215,17 @@ QIcon toolIcon(int button) {
             p.setPen(QPen(Qt::black, 1.5));
             p.drawEllipse(2, 6, 20, 12);
         });
+    case 13:
+        return make([](QPainter& p) {
+            // Bars of one, two and three widths.
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            int x = 3;
+            for (int w : {1, 2, 1, 3, 1, 1, 2, 1, 3, 2}) {
+                p.drawRect(x, 5, w, 14);
+                x += w + 1;
+            }
+        });
     default:
         return {};
     }

@@ -6,6 +6,7 @@
 #include "render/Zoom.h"
 #include "ui/colour/ColourDialog.h"
 #include "ui/colour/ColourStrip.h"
+#include "ui/dialogs/BarcodeDialog.h"
 #include "ui/dialogs/LineDialog.h"
 #include "ui/dialogs/PictureChooser.h"
 #include "ui/dialogs/ShapeDialog.h"
@@ -460,11 +461,11 @@ void MainWindow::buildToolPalette() {
     tlb편집메뉴_->setOrientation(Qt::Vertical);
     tlb편집메뉴_->setIconSize(QSize(24, 24));
     addToolBar(Qt::LeftToolBarArea, tlb편집메뉴_);
-    const QMap<int, QString> tips = {{1, "이동도구"},   {2, "앞으로가져오기"}, {3, "뒤로보내기"},
-                                     {5, "틀"},         {6, "도안"},           {7, "문자입력"},
-                                     {9, "선그리기"},   {10, "사각그리기"},    {11, "원그리기"},
-                                     {12, "타원그리기"}};
-    for (int b = 1; b <= 12; ++b) {
+    const QMap<int, QString> tips = {{1, "이동도구"},    {2, "앞으로가져오기"}, {3, "뒤로보내기"},
+                                     {5, "틀"},          {6, "도안"},           {7, "문자입력"},
+                                     {9, "선그리기"},    {10, "사각그리기"},    {11, "원그리기"},
+                                     {12, "타원그리기"}, {13, "바코드"}};
+    for (int b = 1; b <= ToolBarcode; ++b) {
         if (b == 4 || b == 8) {
             auto* gap = new QWidget(tlb편집메뉴_);
             gap->setFixedHeight(20);
@@ -658,6 +659,11 @@ std::optional<LineLook> MainWindow::runLineDialog(Editor& ed, const LineLook& st
 }
 std::optional<ShapeLook> MainWindow::runShapeDialog(Editor& ed, const ShapeLook& start) {
     return zep::runShapeDialog(this, ed, start);
+}
+std::optional<BarcodeChoice> MainWindow::runBarcodeDialog(Editor& ed, const BarcodeChoice& start,
+                                                          bool isNew) {
+    if (barcodeDialogOverride) return barcodeDialogOverride(ed, start, isNew);
+    return zep::runBarcodeDialog(this, ed, start, isNew);
 }
 std::optional<ObjectData> MainWindow::runSizeDialog(Editor& ed, const ObjectData& object) {
     return zep::runSizeDialog(this, ed, object);

@@ -78,6 +78,8 @@ public:
     void showHelp() override { runShowHelp(); }
     std::optional<LineLook> runLineDialog(Editor& ed, const LineLook& start) override;
     std::optional<ShapeLook> runShapeDialog(Editor& ed, const ShapeLook& start) override;
+    std::optional<BarcodeChoice> runBarcodeDialog(Editor& ed, const BarcodeChoice& start,
+                                                  bool isNew) override;
     std::optional<ObjectData> runSizeDialog(Editor& ed, const ObjectData& object) override;
     void showMessage(const QString& title, const QString& text) override;
     QString openFileDialog(const QString& title, const QString& folder,
@@ -112,6 +114,8 @@ public:
     bool showMenus = true; // false: record the menu state without opening it
     std::function<QString(const QString&)> pictureChooserOverride;
     std::function<std::optional<TextChoice>(Editor&, const TextChoice&, bool)> textDialogOverride;
+    std::function<std::optional<BarcodeChoice>(Editor&, const BarcodeChoice&, bool)>
+        barcodeDialogOverride;
     std::function<QString(bool save, const QString& title)> fileDialogOverride;
     // Page setup (frm용지설정) and printer setup (frmPrinterSelect): tests run
     // them through these instead of the modal windows.
