@@ -8,6 +8,8 @@
 #include "editing/Editor.h"
 #include "editing/HitTest.h"
 #include "model/Geometry.h"
+#include "model/Page.h"
+#include "model/TextLayout.h"
 #include "model/ZepFile.h"
 #include "render/Export.h"
 #include "render/PageRenderer.h"
@@ -441,6 +443,66 @@ int openAndPaint(const QString& path) {
     return 0;
 }
 
+// ------------------------------------------------------------ card runs
+
+// An A6 price card (name, formatted price, a vertical origin, a frame and
+// one of the generated pictures) and a table of n rows, written once.
+struct CardRun {
+    QString zep, csv;
+};
+
+const CardRun& cardRun(int n) {
+    static std::map<int, CardRun> runs;
+    auto it = runs.find(n);
+    if (it != runs.end()) return it->second;
+    CardRun c;
+    c.zep = QDir(dataFolder()).filePath(QStringLiteral("card.zep"));
+    c.csv = QDir(dataFolder()).filePath(QStringLiteral("rows-%1.csv").arg(n));
+    Document d;
+    ApplyPageSize(d.page, 105, 148);
+    TextObject name;
+    name.caption = QStringLiteral("{상품명}");
+    name.fontSize = 28, name.bold = true, name.left = name.top = 600;
+    d.add(name);
+    TextObject price;
+    price.caption = QStringLiteral("특가 {가격:#,##0}원");
+    price.fontSize = 20, price.colour = 255, price.left = 600, price.top = 3000;
+    d.add(price);
+    TextObject origin;
+    origin.caption = verticalCaption(QStringLiteral("{원산지}산"));
+    origin.vertical = true, origin.fontSize = 14, origin.left = 5000, origin.top = 600;
+    d.add(origin);
+    ShapeObject frame;
+    frame.left = frame.top = 200, frame.width = 5553, frame.height = 7991, frame.borderWidth = 3;
+    d.add(frame);
+    PictureObject logo;
+    logo.path = generator().pictureFiles().front();
+    logo.picture = Picture::load(logo.path);
+    logo.left = 600, logo.top = 5000, logo.width = 2000, logo.height = 2000;
+    d.add(logo);
+    QString error;
+    if (!WriteDocument(d, kHome, c.zep, &error)) throw std::runtime_error(error.toStdString());
+    QString text = QStringLiteral("상품명,가격,원산지\r\n");
+    for (int i = 1; i <= n; ++i)
+        text +=
+            QStringLiteral("상품 %1,%2,%3\r\n").arg(i).arg(i * 130).arg(i % 2 ? "국내" : "칠레");
+    QFile f(c.csv);
+    if (!f.open(QIODevice::WriteOnly) || f.write(text.toUtf8()) < 0)
+        throw std::runtime_error("cannot write the rows");
+    return runs.emplace(n, c).first->second;
+}
+
+// The whole process `zephyra --export out.pdf card.zep --data rows.csv`.
+void batchPdf(benchmark::State& st) {
+    const int n = static_cast<int>(st.range(0));
+    const CardRun& c = cardRun(n);
+    const QString out = outFile("batch-out.pdf");
+    runProcesses(
+        st, {kProgram, QStringLiteral("--export"), out, c.zep, QStringLiteral("--data"), c.csv},
+        out);
+    st.counters["rows"] = benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate);
+}
+
 void registerAll() {
     using Fn = std::function<void(benchmark::State&)>;
     const std::vector<std::pair<const char*, Fn>> steps = {
@@ -470,6 +532,12 @@ void registerAll() {
             ->Arg(100000)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
+    // Rows, not objects: a card per row into one PDF.
+    benchmark::RegisterBenchmark("batch.pdf_rows", batchPdf)
+        ->Arg(1000)
+        ->Arg(10000)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
 }
 
 } // namespace

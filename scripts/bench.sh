@@ -63,7 +63,8 @@ targets = {"open.read+first_paint": ("ratio", 3), "open.window": ("ratio", 3),
            "window.zoom_change": ("ms", 30), "window.drag_frame": ("ms", 16),
            "window.click_select": ("ms", 16), "window.undo_move": ("ms", 16),
            "window.redo_move": ("ms", 16), "export.pdf": ("ratio", 1.3),
-           "export.png": ("ratio", 1.3), "export.svg": ("ratio", 1.3)}
+           "export.png": ("ratio", 1.3), "export.svg": ("ratio", 1.3),
+           "batch.pdf_rows": ("per_row", 50)}
 order = ["open.read_zep", "paint.first_75", "open.read+first_paint", "open.window",
          "open.plain_svg_floor", "paint.full_page_96dpi", "window.zoom_change",
          "window.drag_frame", "window.click_select", "window.undo_move", "window.redo_move",
@@ -97,8 +98,10 @@ for step in order + sorted(set(runs) - set(order)):
     target, met = "", ""
     if step in targets:
         kind, limit = targets[step]
-        vals = ratio if kind == "ratio" else t
-        target = ("<= {} x floor" if kind == "ratio" else "<= {} ms").format(limit)
+        # A card run's N is rows: its target is the time of one row.
+        vals = (ratio if kind == "ratio" else
+                [None if v is None else v / n for v, n in zip(t, sizes)] if kind == "per_row" else t)
+        target = {"ratio": "<= {} x floor", "per_row": "<= {} ms/row"}.get(kind, "<= {} ms").format(limit)
         have = [v for v in vals if v is not None]
         met = "yes" if have and all(v <= limit for v in have) else "NO" if have else ""
     gs = [g for g in (g1, g2) if g is not None]

@@ -75,17 +75,19 @@ int main(int argc, char** argv) {
                      zep::usageText().toUtf8().constData());
         return 2;
     case zep::CommandLine::Export:
+    case zep::CommandLine::Print:
     case zep::CommandLine::Thumbnail: {
-        // No display is needed to export; file managers make thumbnails
-        // without one too.
+        // No display is needed to export or print; file managers make
+        // thumbnails without one too.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         zep::installFontSubstitutions();
         zep::FontRegistry fonts;
         const QString appPath = programFolder();
         fonts.registerFolder(appPath);
-        const int rc = cl.mode == zep::CommandLine::Export ? zep::runExport(cl, appPath)
-                                                           : zep::runThumbnail(cl, appPath);
+        const int rc = cl.mode == zep::CommandLine::Export  ? zep::runExport(cl, appPath)
+                       : cl.mode == zep::CommandLine::Print ? zep::runPrint(cl, appPath)
+                                                            : zep::runThumbnail(cl, appPath);
         fonts.withdrawAll();
         return rc;
     }

@@ -44,9 +44,53 @@ bool fail(QString* reason, const QString& text) {
     return false;
 }
 
+// Writes straight to a descriptor and keeps the system's error number, so a
+// full disk is told as such.
+class DescriptorDevice : public QIODevice {
+public:
+    explicit DescriptorDevice(int fd) : fd_(fd) {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    int lastError() const { return error_; }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* p, qint64 size) override {
+        qint64 left = size;
+        while (left > 0) {
+            const ssize_t n = ::write(fd_, p, static_cast<size_t>(left));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                error_ = errno;
+                return -1;
+            }
+            if (n == 0) {
+                error_ = ENOSPC;
+                return -1;
+            }
+            p += n;
+            left -= n;
+        }
+        return size;
+    }
+
+private:
+    int fd_;
+    int error_ = 0;
+};
+
 } // namespace
 
 bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* reason) {
+    return saveFileAtomically(
+        path, [&bytes](QIODevice& out, QString*) { return out.write(bytes) == bytes.size(); },
+        reason);
+}
+
+bool saveFileAtomically(const QString& path,
+                        const std::function<bool(QIODevice& out, QString* reason)>& write,
+                        QString* reason) {
     const QFileInfo info(path);
     if (info.exists() || info.isSymLink()) {
         if (info.isDir()) return fail(reason, systemErrorReason(EISDIR));
@@ -80,17 +124,17 @@ bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* r
     }
     if (::fchmod(fd, mode) != 0) return abandon(errno);
 
-    const char* p = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return abandon(errno);
+    {
+        DescriptorDevice out(fd);
+        QString why;
+        if (!write(out, &why) || out.lastError() != 0) {
+            // The system's reason for a failed write says what to do; a stop
+            // asked for by the caller keeps the caller's own words.
+            if (out.lastError() != 0) return abandon(out.lastError());
+            ::close(fd);
+            ::unlink(temp.constData());
+            return fail(reason, why);
         }
-        if (n == 0) return abandon(ENOSPC);
-        p += n;
-        left -= n;
     }
     if (::fsync(fd) != 0) return abandon(errno);
     if (::close(fd) != 0) {

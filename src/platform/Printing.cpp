@@ -47,6 +47,43 @@ PrintStatus printPage(QPrinter& printer, const Document& page) {
     return p.end() ? PrintStatus::Printed : PrintStatus::NotFinished;
 }
 
+PrintStatus printBatch(QPrinter& printer, const Document& doc, const DataTable& table,
+                       const std::vector<int>& rows, const BatchOptions& options,
+                       const BatchProgress& progress, const BatchCancel& cancel, QString* error) {
+    Imposition layout;
+    const QString why = prepareBatch(doc, table, rows, options, &layout);
+    if (!why.isEmpty()) {
+        if (error) *error = why;
+        return PrintStatus::NotStarted;
+    }
+    if (options.perSheet) {
+        const QSizeF upright(std::min(layout.sheet.width(), layout.sheet.height()),
+                             std::max(layout.sheet.width(), layout.sheet.height()));
+        printer.setPageSize(QPageSize(upright / 1440.0, QPageSize::Inch, QString(),
+                                      QPageSize::FuzzyOrientationMatch));
+        printer.setPageOrientation(layout.landscape ? QPageLayout::Landscape
+                                                    : QPageLayout::Portrait);
+    } else {
+        printer.setPageOrientation(doc.page.landscape ? QPageLayout::Landscape
+                                                      : QPageLayout::Portrait);
+    }
+    printer.setFullPage(true);
+    QPainter p;
+    if (!p.begin(&printer)) return PrintStatus::NotStarted;
+    BatchResult counts;
+    const BatchEnd end = paintBatch(
+        doc, table, rows, layout, printer.resolution(),
+        [&](int sheet) { return sheet == 0 || printer.newPage() ? &p : nullptr; },
+        [](int) { return true; }, progress, cancel, &counts);
+    if (end == BatchEnd::Cancelled) {
+        printer.abort();
+        p.end();
+        return PrintStatus::Cancelled;
+    }
+    const bool ended = p.end();
+    return end == BatchEnd::Done && ended ? PrintStatus::Printed : PrintStatus::NotFinished;
+}
+
 bool canPrint(const QPrinter& printer, const QStringList& printerNames) {
     return !printerNames.isEmpty() || !printer.outputFileName().isEmpty();
 }
@@ -63,6 +100,9 @@ QString printMessage(PrintStatus status, const QPrinter& printer) {
     case PrintStatus::NotFinished:
         return QStringLiteral("인쇄를 마치지 못했습니다. 프린터 '%1'을(를) 확인하십시오.")
             .arg(where);
+    case PrintStatus::Cancelled:
+        return QStringLiteral("인쇄를 취소했습니다. 이미 프린터로 보낸 장은 프린터에서 "
+                              "확인하십시오.");
     }
     return {};
 }

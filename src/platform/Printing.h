@@ -3,6 +3,7 @@
 // Printing a drawn page 1:1 on the program's printer, and the rules of the
 // preview's zoom box. No widgets: the windows are in print/widgets.
 #include "model/Document.h"
+#include "render/Batch.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -31,11 +32,22 @@ DrawnPage DrawPage(const Document& doc, ZepModule& module);
 // the printer dialogs change it and it keeps their choices for the run.
 QPrinter& programPrinter();
 
-enum class PrintStatus { Printed, NotStarted, NotFinished };
+enum class PrintStatus { Printed, NotStarted, NotFinished, Cancelled };
 
 // Prints the page on the printer as it is set up: in the page's orientation,
 // full page, page (0, 0) on the paper's corner, at the printer's resolution.
 PrintStatus printPage(QPrinter& printer, const Document& page);
+
+// Prints a card run (rows as indexes from 0) the way printPage prints a
+// page: one card per sheet in the card's orientation on the printer's paper,
+// or with options.perSheet several to a sheet of options.sheet, turned as
+// the imposition says. progress follows each card; cancel, asked between
+// cards, aborts the job. When the rows cannot be printed at all (a row or
+// column the data lacks), *error says why and nothing is sent.
+PrintStatus printBatch(QPrinter& printer, const Document& doc, const DataTable& table,
+                       const std::vector<int>& rows, const BatchOptions& options,
+                       const BatchProgress& progress = {}, const BatchCancel& cancel = {},
+                       QString* error = nullptr);
 
 // Whether there is anywhere to print: a printer queue, or a file the printer
 // was pointed at.

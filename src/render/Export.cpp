@@ -28,6 +28,15 @@ void paintPageAt(QPainter& p, const Document& doc, double dpi) {
     p.restore();
 }
 
+void setUpPdfWriter(QPdfWriter& pdf, QSizeF pageTwips, const QString& title) {
+    pdf.setResolution(kPdfResolution);
+    pdf.setPageSize(
+        QPageSize(pageTwips / 1440.0, QPageSize::Inch, QString(), QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setTitle(title);
+    pdf.setCreator(QStringLiteral("Zephyra"));
+}
+
 namespace {
 
 QString unknownFormat(const QString& out) {
@@ -68,18 +77,14 @@ ExportResult exportLoaded(const Document& doc, const QString& out, int dpi,
         buf.open(QIODevice::WriteOnly);
         {
             QPdfWriter pdf(&buf);
-            pdf.setResolution(1200);
-            pdf.setPageSize(
-                QPageSize(QSizeF(wIn, hIn), QPageSize::Inch, QString(), QPageSize::ExactMatch));
-            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-            pdf.setTitle(QFileInfo(out).completeBaseName());
-            pdf.setCreator(QStringLiteral("Zephyra"));
+            setUpPdfWriter(pdf, QSizeF(doc.page.width, doc.page.height),
+                           QFileInfo(out).completeBaseName());
             QPainter p;
             if (!p.begin(&pdf)) {
                 r.error = QStringLiteral("PDF를 만들 수 없습니다.");
                 return r;
             }
-            paintPageAt(p, doc, 1200);
+            paintPageAt(p, doc, kPdfResolution);
             p.end();
         }
         r.ok = writeAtomically(out, buf.data(), &r.error);
@@ -147,10 +152,8 @@ QImage renderThumbnail(const Document& doc, int size) {
     return img;
 }
 
-namespace {
-
-// Reads a document for an output, with the reader's notes as warnings.
-bool readForExport(const QString& in, const QString& appPath, Document& doc, ExportResult& r) {
+bool readDocumentForExport(const QString& in, const QString& appPath, Document& doc,
+                           ExportResult& r) {
     if (!QFileInfo(in).isFile()) {
         r.error = QStringLiteral("'%1' 파일이 없습니다.").arg(in);
         return false;
@@ -167,8 +170,6 @@ bool readForExport(const QString& in, const QString& appPath, Document& doc, Exp
     return true;
 }
 
-} // namespace
-
 ExportResult exportThumbnail(const QString& in, const QString& out, int size,
                              const QString& appPath) {
     ExportResult r;
@@ -177,7 +178,7 @@ ExportResult exportThumbnail(const QString& in, const QString& out, int size,
         return r;
     }
     Document doc;
-    if (!readForExport(in, appPath, doc, r)) return r;
+    if (!readDocumentForExport(in, appPath, doc, r)) return r;
     const QImage img = renderThumbnail(doc, size);
     if (img.isNull()) {
         r.error = QStringLiteral("'%1' 문서에 그릴 수 있는 용지가 없습니다.").arg(in);
@@ -202,7 +203,7 @@ ExportResult exportDocument(const QString& in, const QString& out, int dpi,
         return r;
     }
     Document doc;
-    if (!readForExport(in, appPath, doc, r)) return r;
+    if (!readDocumentForExport(in, appPath, doc, r)) return r;
     ExportResult w = exportLoaded(doc, out, dpi, appPath);
     w.warnings = r.warnings + w.warnings;
     return w;

@@ -4,8 +4,11 @@
 #include "model/Document.h"
 
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
+
+class QPdfWriter;
 
 namespace zep {
 
@@ -18,6 +21,11 @@ struct ExportResult {
 // The output format is chosen by the extension of out: .pdf .png .svg .zep.
 ExportResult exportDocument(const QString& in, const QString& out, int dpi, const QString& appPath);
 
+// Reads a document for an output: false with r.error when it cannot be
+// read; the reader's notes (missing pictures) go to r.warnings.
+bool readDocumentForExport(const QString& in, const QString& appPath, Document& doc,
+                           ExportResult& r);
+
 // The same for a document already in memory, drawn from its stored values.
 ExportResult exportLoaded(const Document& doc, const QString& out, int dpi, const QString& appPath);
 
@@ -29,6 +37,11 @@ QImage renderThumbnail(const Document& doc, int size);
 // (thumbnailers pass temporary names).
 ExportResult exportThumbnail(const QString& in, const QString& out, int size,
                              const QString& appPath);
+
+// The set-up of every PDF written: 1200 dpi, a page of pageTwips with no
+// margins, the title and the program as creator.
+inline constexpr int kPdfResolution = 1200;
+void setUpPdfWriter(QPdfWriter& pdf, QSizeF pageTwips, const QString& title);
 
 // Paints the page 1:1 onto a painter whose device has the given resolution,
 // white paper first.
