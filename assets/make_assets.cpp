@@ -251,10 +251,11 @@ QImage documentIcon(int size) {
     const qreal l = s * 0.14, r = s * 0.86, t = s * 0.04, b = s * 0.96;
     p.setPen(QPen(QColor(110, 110, 110), qMax(1.0, s / 32.0)));
     p.setBrush(Qt::white);
-    p.drawPolygon(QPolygonF({QPointF(l, t), QPointF(r - fold, t), QPointF(r, t + fold),
-                             QPointF(r, b), QPointF(l, b)}));
+    p.drawPolygon(QPolygonF(
+        {QPointF(l, t), QPointF(r - fold, t), QPointF(r, t + fold), QPointF(r, b), QPointF(l, b)}));
     p.setBrush(QColor(225, 225, 225));
-    p.drawPolygon(QPolygonF({QPointF(r - fold, t), QPointF(r - fold, t + fold), QPointF(r, t + fold)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(r - fold, t), QPointF(r - fold, t + fold), QPointF(r, t + fold)}));
     p.translate(s * 0.2, s * 0.3);
     paintAppIcon(p, s * 0.6);
     p.end();
@@ -342,6 +343,58 @@ QByteArray sampleSign(const QString& home) {
     return serializeDocument(d, home);
 }
 
+// The sample price card: an A6 card whose texts and barcode take their
+// values from the sample list of twenty products beside it.
+QByteArray sampleCard(const QString& home) {
+    using namespace zep;
+    Document d;
+    ApplyPageSize(d.page, 105, 148);
+    d.page.marginLeft = d.page.marginTop = d.page.marginRight = d.page.marginBottom = 340;
+    const QString work = home + QStringLiteral("/WORK/");
+    d.dataFile = work + QStringLiteral("sample.csv");
+    ShapeObject frame;
+    frame.shape = ShapeRectangle;
+    frame.borderColour = RGBValue(200, 20, 20);
+    frame.borderWidth = 3;
+    frame.left = 400, frame.top = 400, frame.width = 5153, frame.height = 7591;
+    d.add(frame);
+    ShapeObject band;
+    band.borderStyle = 0;
+    band.backStyle = 1;
+    band.backColour = RGBValue(200, 20, 20);
+    band.left = 400, band.top = 400, band.width = 5153, band.height = 1000;
+    d.add(band);
+    auto text = [&](const QString& caption, double size, bool bold, ColourValue colour, double l,
+                    double t, bool vertical = false) {
+        TextObject e;
+        e.caption = vertical ? verticalCaption(caption) : caption;
+        e.vertical = vertical;
+        e.fontName = QStringLiteral("굴림");
+        e.fontSize = size;
+        e.bold = bold;
+        e.colour = colour;
+        e.left = l, e.top = t;
+        d.add(e);
+    };
+    text(QStringLiteral("오늘의 특가"), 20, true, RGBValue(255, 255, 255), 1300, 560);
+    text(QStringLiteral("{상품명}"), 22, true, 0, 700, 1700);
+    text(QStringLiteral("{단위}"), 12, false, RGBValue(90, 90, 90), 700, 2450);
+    text(QStringLiteral("정가 {정가:#,##0}원"), 12, false, RGBValue(90, 90, 90), 700, 3000);
+    text(QStringLiteral("{가격:#,##0}원"), 36, true, RGBValue(200, 20, 20), 700, 3500);
+    text(QStringLiteral("{원산지}"), 11, false, RGBValue(20, 110, 40), 5000, 1700, true);
+    LineObject rule;
+    rule.colour = RGBValue(200, 20, 20);
+    rule.borderWidth = 1;
+    rule.x1 = 700, rule.y1 = 5000, rule.x2 = 5250, rule.y2 = 5000;
+    d.add(rule);
+    BarcodeObject code;
+    code.symbology = BarcodeEan13;
+    code.data = QStringLiteral("{바코드}");
+    code.left = 1300, code.top = 5300, code.width = 3400, code.height = 2300;
+    d.add(code);
+    return serializeDocument(d, home, work + QStringLiteral("sample-card.zep"));
+}
+
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc < 2) return 2;
@@ -378,5 +431,7 @@ int main(int argc, char** argv) {
     zep::installFontSubstitutions();
     ok &= writeIfChanged(home.filePath(QStringLiteral("WORK/sale-sign.zep")),
                          sampleSign(home.absolutePath()));
+    ok &= writeIfChanged(home.filePath(QStringLiteral("WORK/sample-card.zep")),
+                         sampleCard(home.absolutePath()));
     return ok ? 0 : 1;
 }

@@ -18,6 +18,7 @@
 #include "ui/main/Prompt.h"
 #include "ui/main/RowChooser.h"
 #include "ui/main/StatusStrip.h"
+#include "ui/print/BatchRun.h"
 #include "ui/print/PageSetupDialog.h"
 #include "ui/print/Preview.h"
 #include "ui/print/PrinterSetupDialog.h"
@@ -961,9 +962,13 @@ void MainWindow::openDataFile() {
     showMessage(title, text);
 }
 
-void MainWindow::batchPrint() {}
+void MainWindow::batchPrint() {
+    runBatchPrint(this, editor);
+}
 
-void MainWindow::batchExport() {}
+void MainWindow::batchExport() {
+    runBatchExport(this, editor);
+}
 
 void MainWindow::pasteStateChanged() {
     action(QStringLiteral("mnu붙이기"))->setEnabled(editor.pasteEnabled());
