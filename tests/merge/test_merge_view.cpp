@@ -1,11 +1,16 @@
 #include "canvas/WindowDriver.h"
 #include "model/Geometry.h"
+#include "model/Page.h"
 #include "model/TextLayout.h"
 #include "model/ZepFile.h"
+#include "ui/print/BatchRun.h"
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -122,4 +127,56 @@ TEST(MergeView, MissingDataAndUnknownFieldsAreToldAndTheDocumentOpens) {
     EXPECT_TRUE(w.prompts[0].contains(QStringLiteral("품목")));
     w.ed().showRow(1);
     EXPECT_EQ(w.prompts.size(), 1) << "told once per name";
+}
+
+// 파일 > 일괄 내보내기… through its dialog's boxes: the rows typed, four to a
+// sheet, into one PDF; without data the user is told what to do first.
+TEST(MergeView, BatchExportFromTheMenuWritesTheChosenRows) {
+    WindowDriver w(100);
+    QTemporaryDir dir;
+    QAction* run = w.win->action(QStringLiteral("mnu일괄내보내기"));
+    ASSERT_TRUE(run);
+    w.prompts.clear();
+    run->trigger();
+    ASSERT_EQ(w.prompts.size(), 1);
+    EXPECT_TRUE(w.prompts[0].contains(QStringLiteral("데이터 열기")));
+
+    QByteArray csv = "상품명,가격\r\n";
+    for (int i = 1; i <= 9; ++i)
+        csv += QStringLiteral("상품%1,%2\r\n").arg(i).arg(i * 100).toUtf8();
+    ASSERT_TRUE(w.ed().openDataFile(writeCsv(dir, csv)));
+    Document d = w.doc();
+    ApplyPageSize(d.page, 105, 148); // A6: four to an A4 sheet
+    TextObject t;
+    t.caption = QStringLiteral("{상품명}");
+    d.add(t);
+    w.ed().replaceDocument(d);
+
+    std::optional<BatchChoice> picked;
+    QString summary;
+    batchHooks().choose = [&](const Document& doc, const DataTable& table, bool forPrint) {
+        BatchDialog dlg(doc, table, forPrint);
+        auto* range = dlg.findChild<QLineEdit*>(QStringLiteral("txt행범위"));
+        range->setText(QStringLiteral("2-x"));
+        dlg.findChild<QRadioButton*>(QStringLiteral("opt행범위"))->setChecked(true);
+        QString error;
+        EXPECT_FALSE(dlg.choice(&error));
+        EXPECT_TRUE(error.contains(QStringLiteral("2-x"))) << error.toStdString();
+        range->setText(QStringLiteral("2-7"));
+        dlg.findChild<QRadioButton*>(QStringLiteral("opt한장에여러개"))->setChecked(true);
+        summary = dlg.findChild<QLabel*>(QStringLiteral("lbl요약"))->text();
+        picked = dlg.choice();
+        return picked;
+    };
+    const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+    batchHooks().target = [&](bool png) { return png ? QString() : pdf; };
+    w.prompts.clear();
+    run->trigger();
+    batchHooks() = BatchHooks{};
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->rows, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(summary.contains(QStringLiteral("한 장에 4개"))) << summary.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    ASSERT_EQ(w.prompts.size(), 1);
+    EXPECT_TRUE(w.prompts[0].contains(QStringLiteral("2쪽"))) << w.prompts[0].toStdString();
 }
