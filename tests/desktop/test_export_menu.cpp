@@ -19,14 +19,7 @@ QByteArray bytes(const QString& path) {
 }
 
 int exportOnTheCommandLine(const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.insert("ZEPHYRA_HOME", test::buildHome());
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(ZEPHYRA_EXECUTABLE), args);
-    p.waitForFinished(60000);
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return test::runZephyra(args).code;
 }
 
 } // namespace

@@ -13,21 +13,8 @@ using namespace zep;
 
 namespace {
 
-struct ProcessResult {
-    int code;
-    QString err;
-};
-
-ProcessResult zephyra(const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("QT_QPA_PLATFORM");
-    env.insert("ZEPHYRA_HOME", test::buildHome());
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(ZEPHYRA_EXECUTABLE), args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+test::ProgramRun zephyra(const QStringList& args) {
+    return test::runZephyra(args, false);
 }
 
 QString sample() {
@@ -67,7 +54,8 @@ TEST(Thumbnail, FitsThePageInTheSizeOnWhitePaper) {
         SCOPED_TRACE(c.size);
         // Thumbnailers name the output without an extension of ours.
         const QString out = tmp.filePath("thumb-out");
-        const ProcessResult r = zephyra({"--thumbnail", c.in, out, "--size", QString::number(c.size)});
+        const test::ProgramRun r =
+            zephyra({"--thumbnail", c.in, out, "--size", QString::number(c.size)});
         ASSERT_EQ(r.code, 0) << r.err.toStdString();
         EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString(); // every picture found
         EXPECT_TRUE(bytes(out).startsWith("\x89PNG"));
@@ -96,7 +84,9 @@ TEST(Thumbnail, FailuresExitWithAReasonAndWriteNothing) {
     };
     const Case cases[] = {
         {{"--thumbnail", tmp.filePath("none.zep"), tmp.filePath("o.png")}, 1, "파일이 없습니다"},
-        {{"--thumbnail", tmp.filePath("junk.zep"), tmp.filePath("o.png")}, 1, "문서 파일이 아닙니다"},
+        {{"--thumbnail", tmp.filePath("junk.zep"), tmp.filePath("o.png")},
+         1,
+         "문서 파일이 아닙니다"},
         {{"--thumbnail", sample(), tmp.filePath("no/such/dir/o.png")}, 1, "파일을 쓸 수 없습니다"},
         {{"--thumbnail", sample(), tmp.filePath("o.png"), "--size", "0"}, 2, "1에서 2048"},
         {{"--thumbnail", sample(), tmp.filePath("o.png"), "--size"}, 2, "--size 다음에"},
@@ -106,7 +96,7 @@ TEST(Thumbnail, FailuresExitWithAReasonAndWriteNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
-        const ProcessResult r = zephyra(c.args);
+        const test::ProgramRun r = zephyra(c.args);
         EXPECT_EQ(r.code, c.code);
         EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
         EXPECT_FALSE(QFile::exists(tmp.filePath("o.png")));

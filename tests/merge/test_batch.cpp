@@ -332,20 +332,8 @@ TEST(BatchPrint, CardsGoToThePrinterSeveralToASheet) {
 
 namespace {
 
-struct Cli {
-    int code;
-    QString err;
-};
-
-Cli zephyra(const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.insert("ZEPHYRA_HOME", test::buildHome());
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(ZEPHYRA_EXECUTABLE), args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+test::ProgramRun zephyra(const QStringList& args) {
+    return test::runZephyra(args);
 }
 
 } // namespace
@@ -368,7 +356,7 @@ TEST(BatchCommandLine, WritesAPdfPerRowAndNamesTheRowOrColumnOnErrors) {
     ASSERT_TRUE(WriteDocument(doc, test::buildHome(), zep, &error)) << error.toStdString();
 
     const QString pdf = tmp.filePath("out.pdf");
-    Cli r = zephyra({"--export", pdf, zep});
+    test::ProgramRun r = zephyra({"--export", pdf, zep});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(pageCount(pdf), 21);
     EXPECT_EQ(pageText(pdf, 17), "상품17 특가 17,000원");

@@ -1,10 +1,9 @@
 #include "model/Page.h"
+#include "print/ReadBack.h"
 #include "render/Barcode.h"
 #include "render/Export.h"
 #include "render/PageRenderer.h"
 #include "support/TestSupport.h"
-
-#include <ZXing/ReadBarcode.h>
 
 #include <QImage>
 #include <QPainter>
@@ -43,20 +42,10 @@ QImage renderAt(const Document& d, double dpi) {
     return img;
 }
 
-struct Read {
-    bool ok = false;
-    ZXing::BarcodeFormat format = ZXing::BarcodeFormat::None;
-    QString text;
-};
+using Read = test::ReadCode;
 
 Read decode(const QImage& rgb) {
-    const QImage grey = rgb.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(),
-                                ZXing::ImageFormat::Lum, static_cast<int>(grey.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setTryHarder(true);
-    const ZXing::Result r = ZXing::ReadBarcode(view, hints);
-    return {r.isValid(), r.format(), QString::fromStdString(r.text())};
+    return test::readCode(rgb);
 }
 
 } // namespace

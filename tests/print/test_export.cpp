@@ -15,20 +15,8 @@ using namespace zep;
 
 namespace {
 
-struct ProcessResult {
-    int code;
-    QString err;
-};
-
-ProcessResult zephyra(const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.insert("ZEPHYRA_HOME", test::buildHome());
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(ZEPHYRA_EXECUTABLE), args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+test::ProgramRun zephyra(const QStringList& args) {
+    return test::runZephyra(args);
 }
 
 QString sample() {
@@ -97,11 +85,11 @@ TEST(Export, ErrorsAreClearAndNonZero) {
           Case{{"--export", tmp.filePath("o.png")}, "--export"},
           Case{{"--export", tmp.filePath("o.png"), sample(), "--dpi", "0"}, "0"},
           Case{{"--bogus"}, "--bogus"}}) {
-        const ProcessResult r = zephyra(c.args);
+        const test::ProgramRun r = zephyra(c.args);
         EXPECT_NE(r.code, 0) << c.args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
     }
-    const ProcessResult help = zephyra({"--help"});
+    const test::ProgramRun help = zephyra({"--help"});
     EXPECT_EQ(help.code, 0);
 }
 
@@ -120,7 +108,7 @@ TEST(Export, MissingPictureWarnsAndDrawsTheRest) {
     d.add(sh);
     QString err;
     ASSERT_TRUE(WriteDocument(d, tmp.path(), tmp.filePath("m.zep"), &err)) << err.toStdString();
-    const ProcessResult r = zephyra({"--export", tmp.filePath("m.png"), tmp.filePath("m.zep")});
+    const test::ProgramRun r = zephyra({"--export", tmp.filePath("m.png"), tmp.filePath("m.zep")});
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.err.contains("gone.jpg")) << r.err.toStdString();
     const QImage png(tmp.filePath("m.png"));

@@ -1,9 +1,8 @@
 #include "model/DataTable.h"
 #include "model/ZepFile.h"
+#include "print/ReadBack.h"
 #include "render/Batch.h"
 #include "support/TestSupport.h"
-
-#include <ZXing/ReadBarcode.h>
 
 #include <QDir>
 #include <QImage>
@@ -16,26 +15,12 @@ using namespace zep;
 
 namespace {
 
-QString run(const QString& program, const QStringList& args, int* code = nullptr) {
+// A tool's standard output.
+QString run(const QString& program, const QStringList& args) {
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.insert("ZEPHYRA_HOME", test::buildHome());
-    p.setProcessEnvironment(env);
     p.start(program, args);
     p.waitForFinished(120000);
-    if (code) *code = p.exitCode();
-    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
-}
-
-QString decode(const QImage& rgb) {
-    const QImage grey = rgb.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(),
-                                ZXing::ImageFormat::Lum, static_cast<int>(grey.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setTryHarder(true);
-    const ZXing::Result r = ZXing::ReadBarcode(view, hints);
-    return r.isValid() ? QString::fromStdString(r.text()) : QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace
@@ -56,10 +41,9 @@ TEST(SampleCard, FourToASheetEachCardShowsItsProductAndItsCode) {
 
     QTemporaryDir tmp;
     const QString pdf = tmp.filePath(QStringLiteral("cards.pdf"));
-    int code = -1;
-    const QString said = run(QStringLiteral(ZEPHYRA_EXECUTABLE),
-                             {"--export", pdf, card, "--data", t.path, "--per-sheet", "A4"}, &code);
-    ASSERT_EQ(code, 0) << said.toStdString();
+    const test::ProgramRun said =
+        test::runZephyra({"--export", pdf, card, "--data", t.path, "--per-sheet", "A4"});
+    ASSERT_EQ(said.code, 0) << said.err.toStdString();
 
     Document doc;
     QString error;
@@ -98,7 +82,7 @@ TEST(SampleCard, FourToASheetEachCardShowsItsProductAndItsCode) {
             const QRect px(qRound(at.x() / 1440 * dpi), qRound(at.y() / 1440 * dpi),
                            qRound(im.card.width() / 1440 * dpi),
                            qRound(im.card.height() / 1440 * dpi));
-            EXPECT_EQ(decode(image.copy(px)), t.cell(row, barcode));
+            EXPECT_EQ(test::readCode(image.copy(px)).text, t.cell(row, barcode));
         }
     }
 }
