@@ -76,8 +76,8 @@ BatchDialog::BatchDialog(const Document& doc, const DataTable& table, bool forPr
         auto* outForm = new QFormLayout(out);
         format_ = new QComboBox(out);
         format_->setObjectName(QStringLiteral("cbo형식"));
-        format_->addItem(QStringLiteral("PDF 한 파일 (행마다 한 쪽)"));
-        format_->addItem(QStringLiteral("PNG 그림 (행마다 한 파일)"));
+        format_->addItem(QStringLiteral("PDF 한 파일"));
+        format_->addItem(QStringLiteral("PNG 그림 (행마다 하나)"));
         nameColumn_ = new QComboBox(out);
         nameColumn_->setObjectName(QStringLiteral("cbo파일이름열"));
         nameColumn_->addItem(QStringLiteral("(행 번호)"), QString());
@@ -149,10 +149,6 @@ void BatchDialog::refresh() {
     const bool png = format_ && format_->currentIndex() == 1;
     if (nameColumn_) nameColumn_->setEnabled(png);
     if (dpi_) dpi_->setEnabled(png);
-    if (format_)
-        format_->setItemText(0, perSheet_->isChecked()
-                                    ? QStringLiteral("PDF 한 파일 (용지마다 한 쪽)")
-                                    : QStringLiteral("PDF 한 파일 (행마다 한 쪽)"));
     QString error;
     const auto c = choice(&error);
     if (!c) {
@@ -178,6 +174,9 @@ void BatchDialog::refresh() {
                     .arg(im.rows)
                     .arg(im.landscape ? QStringLiteral(", 가로") : QString())
                     .arg(sheets);
+        if (c->options.cutMarks && im.cutMarks.empty())
+            text += QStringLiteral(" (가격표 사이와 둘레에 틈이 없어 자를 자리 표시는 "
+                                   "넣지 않습니다)");
     }
     summary_->setText(text + QStringLiteral("."));
 }
