@@ -133,21 +133,12 @@ void runProcesses(benchmark::State& st, const QStringList& args, const QString& 
 
 // ------------------------------------------------------------ in-process paints
 
-QRectF twipsOf(const QRectF& pixels, double z) {
-    const double k = kTwipsPerPixel / z;
-    return QRectF(pixels.x() * k, pixels.y() * k, pixels.width() * k, pixels.height() * k);
-}
-
-// What PageSurface::paintEvent draws for the exposed screen area at zoom z.
+// What the page view draws for a whole screen at zoom z.
 void paintScreen(QImage& img, const Document& doc, double z) {
-    QPainter p(&img);
-    p.fillRect(img.rect(), Qt::white);
-    p.scale(z / kTwipsPerPixel, z / kTwipsPerPixel);
     RenderOptions o;
     o.screen = true;
     o.zoom = z;
-    o.clip = twipsOf(img.rect(), z);
-    renderPage(p, doc, o);
+    renderPageArea(img, img.rect(), z / kTwipsPerPixel, doc, o);
 }
 
 // ------------------------------------------------------------ the window

@@ -91,17 +91,16 @@ size_t qHash(const FontKey& k, size_t seed = 0) {
 // Few distinct fonts appear on a page; this only bounds a pathological one.
 constexpr qsizetype kMaxCachedFonts = 4096;
 
-QMutex fontMutex;
-
 struct FontKeyHash {
     size_t operator()(const FontKey& k) const { return qHash(k); }
 };
 
 // Metrics kept alive per font: a new metrics object resolves its font again
 // (fontconfig's matching), which costs far more than measuring with it.
+// One set per thread: a font and its metrics are only ever used by the
+// thread that made them, so a page painted on two threads shares none.
 const QFontMetricsF& measuringMetrics(const TextObject& t, double pointSize) {
-    static std::unordered_map<FontKey, QFontMetricsF, FontKeyHash> cache;
-    const QMutexLocker lock(&fontMutex);
+    thread_local std::unordered_map<FontKey, QFontMetricsF, FontKeyHash> cache;
     FontKey key{t.fontName, pointSize, false, t.bold, t.italic, t.underline};
     auto it = cache.find(key);
     if (it == cache.end()) {
@@ -126,8 +125,7 @@ QSizeF measureWith(const QString& caption, const QFontMetricsF& fm) {
 } // namespace
 
 const DrawingFont& drawingFont(const TextObject& t, int pixelSize, QPaintDevice* device) {
-    static QHash<FontKey, DrawingFont> cache;
-    const QMutexLocker lock(&fontMutex);
+    thread_local QHash<FontKey, DrawingFont> cache;
     // The device's resolution is part of the key: a font made for it is used
     // by the painter as it is, not copied and resolved again for each text.
     const int dpi = device ? device->logicalDpiY() : 0;

@@ -637,7 +637,16 @@ private:
 
     // The picture at a resolved path, a placeholder when the file is not there
     // or cannot be read, so the object and its path survive the next save.
+    // A page names the same few files many times: each is looked at on the
+    // disk once per reading.
     Picture loadPicture(const QString& path) {
+        if (const auto it = pictures_.constFind(path); it != pictures_.cend()) return *it;
+        Picture p = findPicture(path);
+        pictures_.insert(path, p);
+        return p;
+    }
+
+    Picture findPicture(const QString& path) {
         if (path.isEmpty()) return Picture::placeholder(path);
         if (!QFileInfo(path).isFile()) {
             if (!missingSeen_.contains(path)) {
@@ -785,6 +794,7 @@ private:
     QString documentPath_;
     ReadReport* report_;
     QSet<QString> missingSeen_;
+    QHash<QString, Picture> pictures_;
     int texts_ = 0;
 
     // Reading variables: they carry over from block to block, as in the

@@ -7,8 +7,11 @@
 #include "render/Zoom.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <cmath>
 
 namespace zep {
@@ -224,6 +227,67 @@ void renderPage(QPainter& p, const Document& doc, const RenderOptions& o) {
         renderObject(p, obj.data, o);
     }
     p.restore();
+}
+
+namespace {
+
+void paintBand(QPainter& p, const QRect& band, double scale, const Document& doc, RenderOptions o) {
+    p.save();
+    p.setClipRect(band);
+    p.fillRect(band, Qt::white);
+    p.scale(scale, scale);
+    o.clip =
+        QRectF(band.x() / scale, band.y() / scale, band.width() / scale, band.height() / scale);
+    renderPage(p, doc, o);
+    p.restore();
+}
+
+// One thread that lives as long as the program: its fonts stay made between
+// paints. Never deleted, so it never outlives the fonts it holds.
+QThreadPool& helperThread() {
+    static QThreadPool* pool = [] {
+        auto* t = new QThreadPool;
+        t->setMaxThreadCount(1);
+        t->setExpiryTimeout(-1);
+        return t;
+    }();
+    return *pool;
+}
+
+} // namespace
+
+void renderPageArea(QImage& image, const QRect& area, double scale, const Document& doc,
+                    const RenderOptions& options) {
+    // Below these a second thread costs more than it saves.
+    constexpr int kMinObjects = 1000;
+    constexpr int kMinRows = 64;
+    const QRect r = area & image.rect();
+    if (r.isEmpty()) return;
+    const int objects = options.only ? static_cast<int>(options.only->size()) : doc.count();
+    if (objects < kMinObjects || r.height() < kMinRows || QThread::idealThreadCount() < 2) {
+        QPainter p(&image);
+        paintBand(p, r, scale, doc, options);
+        return;
+    }
+    const QRect top(r.left(), r.top(), r.width(), r.height() / 2);
+    const QRect bottom(r.left(), top.bottom() + 1, r.width(), r.bottom() - top.bottom());
+    // The helper paints the same pixels through an image of its own over
+    // the same memory: the whole page is its device, so lines are cut by
+    // the clip alone and come out as one pass draws them. The bands do not
+    // meet, so neither thread touches a pixel of the other's.
+    uchar* bits = image.bits(); // detached here, before either painter starts
+    QImage lower(bits, image.width(), image.height(), image.bytesPerLine(), image.format());
+    QSemaphore done;
+    helperThread().start([&] {
+        QPainter q(&lower);
+        paintBand(q, bottom, scale, doc, options);
+        q.end();
+        done.release();
+    });
+    QPainter p(&image);
+    paintBand(p, top, scale, doc, options);
+    p.end();
+    done.acquire();
 }
 
 } // namespace zep

@@ -7,7 +7,9 @@
 #include <QStringList>
 #include <vector>
 
+class QImage;
 class QPainter;
+class QRect;
 
 namespace zep {
 
@@ -34,6 +36,14 @@ struct RenderOptions {
 // The painter's units must be page twips at 100 % with (0, 0) at the paper's
 // corner; objects are drawn from their stored values.
 void renderPage(QPainter& p, const Document& doc, const RenderOptions& options = {});
+
+// Paints area (device pixels of image, filled white first) with the page
+// drawn at scale device pixels per twip, as renderPage would. An area of a
+// page of many objects is split in two bands and the lower one drawn on a
+// second thread meanwhile: every font, layout and picture copy it uses is
+// its thread's own or guarded, and the pixels are those of one pass.
+void renderPageArea(QImage& image, const QRect& area, double scale, const Document& doc,
+                    const RenderOptions& options);
 
 // The area an object may paint, in twips at 100 %: its box and what a
 // border, a pixel rule on the screen or a letter's overhang reaches past it.

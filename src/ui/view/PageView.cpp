@@ -260,13 +260,18 @@ void PageSurface::bringCacheUpToDate() {
     }
     wholePageChanged_ = false;
     if (dirty_.isEmpty()) return;
-    QPainter p(&cache_);
     RenderOptions o;
     o.screen = true;
     o.zoom = z;
     o.hidden = hidden;
-    // A small area looks only at the objects the index finds near it.
-    const bool whole = dirty_.boundingRect().contains(rect());
+    // The whole view is drawn in two halves at once; a small area looks only
+    // at the objects the index finds near it.
+    if (dirty_.boundingRect().contains(rect())) {
+        renderPageArea(cache_, rect(), z / kTpp, doc, o);
+        dirty_ = QRegion();
+        return;
+    }
+    QPainter p(&cache_);
     std::vector<int> near;
     for (const QRect& r : dirty_) {
         p.save();
@@ -275,10 +280,8 @@ void PageSurface::bringCacheUpToDate() {
         p.scale(z / kTpp, z / kTpp);
         o.clip =
             QRectF(r.x() * kTpp / z, r.y() * kTpp / z, r.width() * kTpp / z, r.height() * kTpp / z);
-        if (!whole) {
-            near = objectsNear(o.clip);
-            o.only = &near;
-        }
+        near = objectsNear(o.clip);
+        o.only = &near;
         renderPage(p, doc, o);
         o.only = nullptr;
         p.restore();
