@@ -1,6 +1,7 @@
 #include "model/Document.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zep {
 
@@ -55,7 +56,8 @@ void Document::insert(int index, Object object) {
 Object Document::take(ObjectId id) {
     const int i = indexOf(id);
     if (i < 0) return Object{};
-    Object o = std::move(objects_[static_cast<size_t>(i)]);
+    Object o;
+    std::swap(o, objects_[static_cast<size_t>(i)]);
     objects_.erase(objects_.begin() + i);
     if (i == count() && positionsValid_)
         positions_.erase(id);
