@@ -10,9 +10,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSemaphore>
-#include <QThreadPool>
+#include <QThread>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 namespace zep {
 
@@ -243,15 +246,48 @@ void paintBand(QPainter& p, const QRect& band, double scale, const Document& doc
 }
 
 // One thread that lives as long as the program: its fonts stay made between
-// paints. Never deleted, so it never outlives the fonts it holds.
-QThreadPool& helperThread() {
-    static QThreadPool* pool = [] {
-        auto* t = new QThreadPool;
-        t->setMaxThreadCount(1);
-        t->setExpiryTimeout(-1);
-        return t;
-    }();
-    return *pool;
+// paints. Never deleted, so it never outlives the fonts it holds. Plain
+// standard threads and locks, so race checkers see every hand-over.
+class HelperThread {
+public:
+    void start(std::function<void()> job) {
+        const std::lock_guard lock(mutex_);
+        job_ = std::move(job);
+        busy_ = true;
+        wake_.notify_all();
+    }
+    void wait() {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return !busy_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::function<void()> job_;
+    bool busy_ = false;
+    std::thread thread_{[this] { loop(); }}; // last: starts once the rest is made
+
+    [[noreturn]] void loop() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return job_ != nullptr; });
+                job = std::move(job_);
+                job_ = nullptr;
+            }
+            job();
+            const std::lock_guard lock(mutex_);
+            busy_ = false;
+            wake_.notify_all();
+        }
+    }
+};
+
+HelperThread& helperThread() {
+    static HelperThread* helper = new HelperThread;
+    return *helper;
 }
 
 } // namespace
@@ -277,17 +313,14 @@ void renderPageArea(QImage& image, const QRect& area, double scale, const Docume
     // meet, so neither thread touches a pixel of the other's.
     uchar* bits = image.bits(); // detached here, before either painter starts
     QImage lower(bits, image.width(), image.height(), image.bytesPerLine(), image.format());
-    QSemaphore done;
     helperThread().start([&] {
         QPainter q(&lower);
         paintBand(q, bottom, scale, doc, options);
-        q.end();
-        done.release();
     });
     QPainter p(&image);
     paintBand(p, top, scale, doc, options);
     p.end();
-    done.acquire();
+    helperThread().wait();
 }
 
 } // namespace zep
