@@ -305,7 +305,11 @@ void renderPageArea(QImage& image, const QRect& area, double scale, const Docume
         paintBand(p, r, scale, doc, options);
         return;
     }
-    const QRect top(r.left(), r.top(), r.width(), r.height() / 2);
+    // Halves of the paper, not of the area: below the paper there is little to draw.
+    const QRect paper =
+        QRectF(0, 0, doc.page.width * scale, doc.page.height * scale).toAlignedRect() & r;
+    const int split = paper.height() >= kMinRows ? paper.center().y() : r.center().y();
+    const QRect top(r.left(), r.top(), r.width(), split - r.top() + 1);
     const QRect bottom(r.left(), top.bottom() + 1, r.width(), r.bottom() - top.bottom());
     // The helper paints the same pixels through an image of its own over
     // the same memory: the whole page is its device, so lines are cut by
