@@ -1,6 +1,5 @@
 #include "app/CommandLine.h"
 
-#include "base/Units.h"
 #include "model/DataTable.h"
 #include "model/Page.h"
 #include "model/PaperSizes.h"
@@ -19,20 +18,25 @@ namespace zep {
 
 namespace {
 
+// cl turned into a refusal that says why.
+CommandLine& invalid(CommandLine& cl, const QString& why) {
+    cl.mode = CommandLine::Invalid;
+    cl.error = why;
+    return cl;
+}
+
 // A whole number from 1 to max after the option at args[i]; otherwise cl
 // becomes Invalid with the message (missing, or %1 the text given).
 bool wholeOption(const QStringList& args, int& i, int max, const QString& missing,
                  const QString& outOfRange, int* value, CommandLine* cl) {
     if (i + 1 >= args.size()) {
-        cl->mode = CommandLine::Invalid;
-        cl->error = missing;
+        invalid(*cl, missing);
         return false;
     }
     bool ok = false;
     *value = args[++i].toInt(&ok);
     if (!ok || *value < 1 || *value > max) {
-        cl->mode = CommandLine::Invalid;
-        cl->error = outOfRange.arg(args[i]);
+        invalid(*cl, outOfRange.arg(args[i]));
         return false;
     }
     return true;
@@ -42,8 +46,7 @@ bool wholeOption(const QStringList& args, int& i, int max, const QString& missin
 bool textOption(const QStringList& args, int& i, const QString& missing, QString* value,
                 CommandLine* cl) {
     if (i + 1 >= args.size() || args[i + 1].isEmpty()) {
-        cl->mode = CommandLine::Invalid;
-        cl->error = missing;
+        invalid(*cl, missing);
         return false;
     }
     *value = args[++i];
@@ -101,52 +104,41 @@ CommandLine parseCommandLine(const QStringList& args) {
                 return cl;
             dpiGiven = true;
         } else if (a.startsWith("--")) {
-            cl.mode = CommandLine::Invalid;
-            cl.error = QStringLiteral("알 수 없는 옵션입니다: %1").arg(a);
-            return cl;
+            return invalid(cl, QStringLiteral("알 수 없는 옵션입니다: %1").arg(a));
         } else {
             rest << a;
         }
     }
     if (int(exporting) + int(thumbnail) + int(printing) > 1) {
-        cl.mode = CommandLine::Invalid;
-        cl.error = QStringLiteral("--export, --print, --thumbnail은 하나만 쓸 수 있습니다.");
-        return cl;
+        return invalid(cl,
+                       QStringLiteral("--export, --print, --thumbnail은 하나만 쓸 수 있습니다."));
     }
     if (!runOption.isEmpty() && !exporting && !printing) {
-        cl.mode = CommandLine::Invalid;
-        cl.error = QStringLiteral("%1은(는) --export나 --print와 함께 씁니다.").arg(runOption);
-        return cl;
+        return invalid(cl,
+                       QStringLiteral("%1은(는) --export나 --print와 함께 씁니다.").arg(runOption));
     }
     if (!cl.printer.isEmpty() && !printing) {
-        cl.mode = CommandLine::Invalid;
-        cl.error = QStringLiteral("--printer는 --print와 함께 씁니다.");
-        return cl;
+        return invalid(cl, QStringLiteral("--printer는 --print와 함께 씁니다."));
     }
     if (printing) {
         if (rest.size() != 1 || dpiGiven) {
-            cl.mode = CommandLine::Invalid;
-            cl.error = dpiGiven ? QStringLiteral("--dpi는 --export와 함께 씁니다.")
-                                : QStringLiteral("--print 다음에 인쇄할 문서(.zep)를 하나 "
-                                                 "적으십시오.");
-            return cl;
+            return invalid(cl, dpiGiven ? QStringLiteral("--dpi는 --export와 함께 씁니다.")
+                                        : QStringLiteral("--print 다음에 인쇄할 문서(.zep)를 하나 "
+                                                         "적으십시오."));
         }
         cl.mode = CommandLine::Print;
         cl.file = rest[0];
         return cl;
     }
     if (sizeGiven && !thumbnail) {
-        cl.mode = CommandLine::Invalid;
-        cl.error = QStringLiteral("--size는 --thumbnail과 함께 씁니다.");
-        return cl;
+        return invalid(cl, QStringLiteral("--size는 --thumbnail과 함께 씁니다."));
     }
     if (thumbnail) {
         if (rest.size() != 2 || dpiGiven) {
-            cl.mode = CommandLine::Invalid;
-            cl.error = dpiGiven ? QStringLiteral("--dpi는 --export와 함께 씁니다.")
-                                : QStringLiteral("--thumbnail 다음에 입력 파일과 출력 파일을 "
-                                                 "적으십시오.");
-            return cl;
+            return invalid(cl, dpiGiven
+                                   ? QStringLiteral("--dpi는 --export와 함께 씁니다.")
+                                   : QStringLiteral("--thumbnail 다음에 입력 파일과 출력 파일을 "
+                                                    "적으십시오."));
         }
         cl.mode = CommandLine::Thumbnail;
         cl.file = rest[0];
@@ -155,9 +147,8 @@ CommandLine parseCommandLine(const QStringList& args) {
     }
     if (exporting) {
         if (rest.size() != 2) {
-            cl.mode = CommandLine::Invalid;
-            cl.error = QStringLiteral("--export 다음에 출력 파일과 입력 파일을 적으십시오.");
-            return cl;
+            return invalid(cl,
+                           QStringLiteral("--export 다음에 출력 파일과 입력 파일을 적으십시오."));
         }
         cl.mode = CommandLine::Export;
         cl.output = rest[0];
@@ -165,9 +156,7 @@ CommandLine parseCommandLine(const QStringList& args) {
         return cl;
     }
     if (dpiGiven) {
-        cl.mode = CommandLine::Invalid;
-        cl.error = QStringLiteral("--dpi는 --export와 함께 씁니다.");
-        return cl;
+        return invalid(cl, QStringLiteral("--dpi는 --export와 함께 씁니다."));
     }
     // A file manager may hand over several documents (Exec=zephyra %F).
     if (!rest.isEmpty()) cl.file = rest.takeFirst();
@@ -273,7 +262,7 @@ bool prepareCardRun(const CommandLine& cl, const QString& dataPath, CardRun* run
             return false;
         }
         run->options.perSheet = true;
-        run->options.sheet = QSizeF(paper->shortMm * kTwipsPerMm, paper->longMm * kTwipsPerMm);
+        run->options.sheet = paper->uprightTwips();
     }
     run->options.cutMarks = cl.cutMarks;
     run->options.dpi = cl.dpi;

@@ -106,6 +106,20 @@ void PageSetupCommand::undo() {
     t_.notify(0);
 }
 
+DataFileCommand::DataFileCommand(CommandTarget t, QString before, QString after)
+    : QUndoCommand(step::kData), t_(std::move(t)), before_(std::move(before)),
+      after_(std::move(after)) {}
+
+void DataFileCommand::redo() {
+    t_.doc->dataFile = after_;
+    t_.notify(0);
+}
+
+void DataFileCommand::undo() {
+    t_.doc->dataFile = before_;
+    t_.notify(0);
+}
+
 BackgroundCommand::BackgroundCommand(CommandTarget t, Background before, Background after,
                                      const QString& text)
     : t_(std::move(t)), before_(std::move(before)), after_(std::move(after)) {

@@ -117,6 +117,18 @@ private:
     PageSetup before_, after_;
 };
 
+// Sets the document's data file (a full path; empty for none).
+class DataFileCommand : public QUndoCommand {
+public:
+    DataFileCommand(CommandTarget t, QString before, QString after);
+    void redo() override;
+    void undo() override;
+
+private:
+    CommandTarget t_;
+    QString before_, after_;
+};
+
 class BackgroundCommand : public QUndoCommand {
 public:
     BackgroundCommand(CommandTarget t, Background before, Background after, const QString& text);

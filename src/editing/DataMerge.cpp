@@ -32,18 +32,4 @@ const Document& DataMerge::shown(const Document& doc) const {
     return merged_;
 }
 
-DataFileCommand::DataFileCommand(CommandTarget t, QString before, QString after)
-    : QUndoCommand(step::kData), t_(std::move(t)), before_(std::move(before)),
-      after_(std::move(after)) {}
-
-void DataFileCommand::redo() {
-    t_.doc->dataFile = after_;
-    t_.notify(0);
-}
-
-void DataFileCommand::undo() {
-    t_.doc->dataFile = before_;
-    t_.notify(0);
-}
-
 } // namespace zep

@@ -3,11 +3,9 @@
 // as typed, fields and all, while the canvas, the preview and the print show
 // it with one row's values filled in. The shown copy is made again only
 // after the document or the row changed.
-#include "editing/Commands.h"
 #include "model/DataTable.h"
 #include "model/Document.h"
 
-#include <QUndoCommand>
 #include <memory>
 
 namespace zep {
@@ -39,18 +37,6 @@ private:
     mutable Document merged_;
     mutable bool valid_ = false;
     mutable QStringList unknown_;
-};
-
-// Sets the document's data file (a full path; empty for none) as one step.
-class DataFileCommand : public QUndoCommand {
-public:
-    DataFileCommand(CommandTarget t, QString before, QString after);
-    void redo() override;
-    void undo() override;
-
-private:
-    CommandTarget t_;
-    QString before_, after_;
 };
 
 } // namespace zep

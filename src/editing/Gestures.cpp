@@ -265,6 +265,14 @@ private:
     QPointF start_;
 };
 
+// The box a drag spans from start to pt (on-page twips at zoom z), at 100 %.
+template <typename Box> void spanBox(Box& b, QPointF start, QPointF pt, double z) {
+    b.left = editValue(std::min(pt.x(), start.x()) / z);
+    b.top = editValue(std::min(pt.y(), start.y()) / z);
+    b.width = editValue(std::fabs(pt.x() - start.x()) / z);
+    b.height = editValue(std::fabs(pt.y() - start.y()) / z);
+}
+
 class DrawShapeGesture : public Gesture {
 public:
     DrawShapeGesture(Editor& ed, int code, QPointF start) : Gesture(ed), start_(start) {
@@ -279,11 +287,7 @@ public:
     }
 
     void move(QPointF pt, int) override {
-        const double z = ed_.z();
-        shape_.left = editValue(std::min(pt.x(), start_.x()) / z);
-        shape_.top = editValue(std::min(pt.y(), start_.y()) / z);
-        shape_.width = editValue(std::fabs(pt.x() - start_.x()) / z);
-        shape_.height = editValue(std::fabs(pt.y() - start_.y()) / z);
+        spanBox(shape_, start_, pt, ed_.z());
         ed_.notifyOverlay();
     }
 
@@ -317,11 +321,7 @@ public:
     }
 
     void move(QPointF pt, int) override {
-        const double z = ed_.z();
-        barcode_.left = editValue(std::min(pt.x(), start_.x()) / z);
-        barcode_.top = editValue(std::min(pt.y(), start_.y()) / z);
-        barcode_.width = editValue(std::fabs(pt.x() - start_.x()) / z);
-        barcode_.height = editValue(std::fabs(pt.y() - start_.y()) / z);
+        spanBox(barcode_, start_, pt, ed_.z());
         ed_.notifyOverlay();
     }
 

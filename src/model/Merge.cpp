@@ -224,6 +224,17 @@ bool hasFields(const QString& text) {
     return found;
 }
 
+QStringList fieldsIn(const QString& text) {
+    QStringList out;
+    scanFields(
+        text, [](qsizetype, qsizetype) {},
+        [&](qsizetype from, qsizetype to, const QString&) {
+            out << text.mid(from, to - from);
+            return true;
+        });
+    return out;
+}
+
 QString mergeText(const QString& text, const DataTable& table, int row, QStringList* unknown) {
     QString out;
     out.reserve(text.size());

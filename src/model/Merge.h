@@ -14,6 +14,9 @@ namespace zep {
 // Whether the text holds anything written as a field, known column or not.
 bool hasFields(const QString& text);
 
+// The fields of a text as typed, braces included ("{바코드}"), in order.
+QStringList fieldsIn(const QString& text);
+
 // The text with its fields filled from row (index from 0). Names of fields
 // that match no column are appended to *unknown (each once).
 QString mergeText(const QString& text, const DataTable& table, int row, QStringList* unknown);

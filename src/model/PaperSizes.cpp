@@ -7,6 +7,10 @@
 
 namespace zep {
 
+QSizeF PaperSize::uprightTwips() const {
+    return QSizeF(shortMm * kTwipsPerMm, longMm * kTwipsPerMm);
+}
+
 const std::vector<PaperSize>& PaperSizeTable::named() {
     static const std::vector<PaperSize> table = {
         {QStringLiteral("A0"), 840, 1188, false, 0},

@@ -2,6 +2,7 @@
 // PaperSizeTable: the named paper sizes in whole millimetres, their entries in
 // the page setup and printer setup lists, their Windows paper numbers, and the
 // recognition of a page's paper. Used by page setup, printer setup and print.
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -26,6 +27,8 @@ struct PaperSize {
     int longMm = 0;
     bool listed = false; // has an entry in the lists (A0, A1, A2 are only recognised)
     int paperCode = 0;   // Windows paper number, 0 for the unlisted sizes
+
+    QSizeF uprightTwips() const; // short side across, long side down
 };
 
 class PaperSizeTable {

@@ -1,5 +1,7 @@
 #include "render/Barcode.h"
 
+#include "model/Merge.h"
+
 #include <zint.h>
 
 #include <QCache>
@@ -9,7 +11,6 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegularExpression>
 #include <atomic>
 #include <cmath>
 #include <memory>
@@ -135,7 +136,7 @@ QString precheck(int symbology, const QString& data) {
         return QStringLiteral("알 수 없는 바코드 종류입니다. 종류를 다시 고르십시오.");
     if (data.isEmpty())
         return QStringLiteral("바코드 내용이 비어 있습니다. 넣을 내용을 입력하십시오.");
-    const QStringList fields = barcodeFields(data);
+    const QStringList fields = fieldsIn(data);
     if (!fields.isEmpty())
         return QStringLiteral("%1 자리는 자료를 병합할 때 채워집니다. 지금은 바코드를 그릴 수 "
                               "없습니다.")
@@ -250,6 +251,16 @@ Placement place(const Encoded& e, const QRectF& box, bool square) {
     return m;
 }
 
+// One winding path, so bars that touch leave no seam in a vector output.
+template <typename Rect>
+void fillAsOnePath(QPainter& p, const std::vector<Rect>& rects, const QColor& colour) {
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const Rect& r : rects)
+        path.addRect(r);
+    p.fillPath(path, colour);
+}
+
 // Bars on whole device pixels where there are pixels to land on: edges a
 // bar shares with its neighbour round alike, so no light seam runs between
 // them, and nothing is antialiased. Elsewhere one path, filled once.
@@ -288,18 +299,10 @@ void fillBars(QPainter& p, const std::vector<QRectF>& bars, const QColor& colour
             for (const QRect& r : pixels)
                 p.fillRect(r, colour);
         } else {
-            QPainterPath path;
-            path.setFillRule(Qt::WindingFill);
-            for (const QRect& r : pixels)
-                path.addRect(r);
-            p.fillPath(path, colour);
+            fillAsOnePath(p, pixels, colour);
         }
     } else {
-        QPainterPath path;
-        path.setFillRule(Qt::WindingFill);
-        for (const QRectF& r : bars)
-            path.addRect(r);
-        p.fillPath(path, colour);
+        fillAsOnePath(p, bars, colour);
     }
     p.restore();
 }
@@ -421,14 +424,6 @@ QString barcodeSymbologyName(int symbology) {
     default:
         return QStringLiteral("바코드");
     }
-}
-
-QStringList barcodeFields(const QString& data) {
-    static const QRegularExpression field(QStringLiteral("\\{[^{}\\r\\n]+\\}"));
-    QStringList out;
-    for (auto it = field.globalMatch(data); it.hasNext();)
-        out << it.next().captured(0);
-    return out;
 }
 
 QString barcodeProblem(const BarcodeObject& b) {

@@ -19,9 +19,6 @@ QString barcodeSymbologyName(int symbology);
 // it can. Merge fields such as {바코드} are a problem until they are filled.
 QString barcodeProblem(const BarcodeObject& b);
 
-// The merge fields ({name}) the data holds, in order.
-QStringList barcodeFields(const QString& data);
-
 // Paints the barcode into its box (page twips, as renderObject's painter).
 void drawBarcode(QPainter& p, const BarcodeObject& b);
 

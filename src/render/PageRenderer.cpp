@@ -299,8 +299,7 @@ void renderPageArea(QImage& image, const QRect& area, double scale, const Docume
     constexpr int kMinRows = 64;
     const QRect r = area & image.rect();
     if (r.isEmpty()) return;
-    const int objects = options.only ? static_cast<int>(options.only->size()) : doc.count();
-    if (objects < kMinObjects || r.height() < kMinRows || QThread::idealThreadCount() < 2) {
+    if (doc.count() < kMinObjects || r.height() < kMinRows || QThread::idealThreadCount() < 2) {
         QPainter p(&image);
         paintBand(p, r, scale, doc, options);
         return;

@@ -85,15 +85,8 @@ BarcodeDialog::BarcodeDialog(const BarcodeChoice& start, bool isNew, QWidget* pa
     lbl문제->setFixedWidth(260);
     setCaptionColour(lbl문제, kCaptionOn);
 
-    const QString captions[2] = {QStringLiteral("확인"), QStringLiteral("취소")};
-    for (int i = 0; i < 2; ++i) {
-        cmdButton[i] = new QPushButton(captions[i], this);
-        cmdButton[i]->setObjectName(QStringLiteral("cmdButton%1").arg(i));
-        cmdButton[i]->setFixedSize(74, 60);
-    }
-    cmdButton[0]->setDefault(true);
-    connect(cmdButton[0], &QPushButton::clicked, this, &BarcodeDialog::confirm);
-    connect(cmdButton[1], &QPushButton::clicked, this, &BarcodeDialog::reject);
+    makeConfirmButtons(
+        this, cmdButton, [this] { confirm(); }, QSize(74, 60));
 
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("종류 : "), this), 0, 0);

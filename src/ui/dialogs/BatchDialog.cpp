@@ -1,6 +1,5 @@
 #include "ui/dialogs/BatchDialog.h"
 
-#include "base/Units.h"
 #include "model/PaperSizes.h"
 
 #include <QCheckBox>
@@ -20,12 +19,10 @@ namespace zep {
 
 namespace {
 
-constexpr double kTwipsPerMm = 56.7;
-
 QSizeF sheetOf(const QString& code) {
     const PaperSize* p = PaperSizeTable::find(code);
     if (!p) p = PaperSizeTable::find(QStringLiteral("A4"));
-    return QSizeF(p->shortMm * kTwipsPerMm, p->longMm * kTwipsPerMm);
+    return p->uprightTwips();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -43,6 +44,19 @@ void SelectingLineEdit::focusInEvent(QFocusEvent* e) {
         if (hasFocus()) selectAll();
     });
     emit focused();
+}
+
+void makeConfirmButtons(QDialog* dialog, QPushButton* (&buttons)[2],
+                        const std::function<void()>& confirm, const QSize& size) {
+    const QString captions[2] = {QStringLiteral("확인"), QStringLiteral("취소")};
+    for (int i = 0; i < 2; ++i) {
+        buttons[i] = new QPushButton(captions[i], dialog);
+        buttons[i]->setObjectName(QStringLiteral("cmdButton%1").arg(i));
+        if (size.isValid()) buttons[i]->setFixedSize(size);
+    }
+    buttons[0]->setDefault(true);
+    QObject::connect(buttons[0], &QPushButton::clicked, dialog, confirm);
+    QObject::connect(buttons[1], &QPushButton::clicked, dialog, &QDialog::reject);
 }
 
 } // namespace zep

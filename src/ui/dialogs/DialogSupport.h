@@ -5,10 +5,12 @@
 
 #include <QColor>
 #include <QLineEdit>
+#include <QSize>
 #include <QString>
 #include <functional>
 
 class QDialog;
+class QPushButton;
 
 namespace zep {
 
@@ -20,6 +22,12 @@ ColourChooser defaultColourChooser(); // QColorDialog
 
 // Left = (screen width - dialog width) / 1.1, top = 2400 twips.
 void placeObjectDialog(QDialog* dialog);
+
+// The 확인 and 취소 buttons of an object dialog (cmdButton0 and cmdButton1,
+// 확인 the default): 확인 runs confirm, 취소 the dialog's reject. A valid
+// size fixes theirs.
+void makeConfirmButtons(QDialog* dialog, QPushButton* (&buttons)[2],
+                        const std::function<void()>& confirm, const QSize& size = {});
 
 inline const QColor kCaptionOn(255, 0, 0);
 inline const QColor kCaptionOff(0, 0, 0);

@@ -33,14 +33,7 @@ LineDialog::LineDialog(const LineLook& start, QWidget* parent)
     lin미리보기 = new LinePreview(this);
     lin미리보기->setFixedSize(246, 40);
 
-    const QString captions[2] = {QStringLiteral("확인"), QStringLiteral("취소")};
-    for (int i = 0; i < 2; ++i) {
-        cmdButton[i] = new QPushButton(captions[i], this);
-        cmdButton[i]->setObjectName(QStringLiteral("cmdButton%1").arg(i));
-    }
-    cmdButton[0]->setDefault(true);
-    connect(cmdButton[0], &QPushButton::clicked, this, &LineDialog::confirm);
-    connect(cmdButton[1], &QPushButton::clicked, this, &LineDialog::reject);
+    makeConfirmButtons(this, cmdButton, [this] { confirm(); });
 
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("굵기 : "), this), 0, 0);

@@ -52,15 +52,8 @@ ShapeDialog::ShapeDialog(const ShapeLook& start, QWidget* parent)
     shp미리보기 = new ShapePreview(this);
     shp미리보기->setFixedSize(129, 100);
 
-    const QString captions[2] = {QStringLiteral("확인"), QStringLiteral("취소")};
-    for (int i = 0; i < 2; ++i) {
-        cmdButton[i] = new QPushButton(captions[i], this);
-        cmdButton[i]->setObjectName(QStringLiteral("cmdButton%1").arg(i));
-        cmdButton[i]->setFixedSize(74, 60);
-    }
-    cmdButton[0]->setDefault(true);
-    connect(cmdButton[0], &QPushButton::clicked, this, &ShapeDialog::confirm);
-    connect(cmdButton[1], &QPushButton::clicked, this, &ShapeDialog::reject);
+    makeConfirmButtons(
+        this, cmdButton, [this] { confirm(); }, QSize(74, 60));
 
     auto* left = new QVBoxLayout;
     left->addWidget(new QLabel(QStringLiteral("굵기 : "), this));
