@@ -25,11 +25,14 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <random>
 #include <spawn.h>
+#include <string_view>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -197,18 +200,29 @@ struct Window {
         mouse(QEvent::MouseButtonRelease, px, Qt::LeftButton, Qt::NoButton);
     }
 
-    // Centres (pixels) of the front-most objects lying wholly in view, each a
-    // point where a press meets an object.
+    // Centres (pixels) of rectangles in view that a press there meets, the
+    // ones nearest kTargetSide square first: the same size at every count, so
+    // the growth of a step's cost shows the page's density alone.
     std::vector<QPointF> targets(int wanted) {
-        std::vector<QPointF> found;
+        constexpr double kTargetSide = 1500;
         const Document& doc = ed().doc();
         const QRectF view(QPointF(0, 0), QSizeF(viewport()) * 0.9);
-        for (int i = doc.count() - 1; i >= 0 && static_cast<int>(found.size()) < wanted; --i) {
+        std::vector<std::pair<double, int>> candidates;
+        for (int i = 0; i < doc.count(); ++i) {
+            const auto* s = doc.at(i).as<ShapeObject>();
+            if (!s || s->shape != ShapeRectangle) continue;
             const QRectF b = bounds(doc.at(i).data).normalized();
-            const QPointF c = pixelOf(b.center());
-            if (b.width() < 300 || b.height() < 300 || !view.contains(c)) continue;
-            const QPointF onPage = c * kTwipsPerPixel;
-            if (frontmostAt(doc, onPage.x(), onPage.y(), ed().z()) == doc.at(i).id)
+            if (!view.contains(pixelOf(b.center()))) continue;
+            candidates.emplace_back(
+                std::abs(b.width() - kTargetSide) + std::abs(b.height() - kTargetSide), i);
+        }
+        std::sort(candidates.begin(), candidates.end());
+        std::vector<QPointF> found;
+        for (const auto& [distance, i] : candidates) {
+            if (static_cast<int>(found.size()) >= wanted) break;
+            const QPointF c = pixelOf(bounds(doc.at(i).data).normalized().center());
+            const QPointF atZoom = c * kTwipsPerPixel;
+            if (frontmostAt(doc, atZoom.x(), atZoom.y(), ed().z()) == doc.at(i).id)
                 found.push_back(c);
         }
         return found;
@@ -347,35 +361,39 @@ void clickSelect(benchmark::State& st) {
     }
 }
 
-// One move of an object on the history; undo (or redo) it and repaint.
+// Moves of several objects on the history; each operation undoes (or redoes)
+// one of them and repaints. Several places, so one crowded corner of the
+// page does not decide the figure.
 void undoRedoMove(benchmark::State& st, bool undo) {
     Window& w = window(static_cast<int>(st.range(0)));
-    const auto t = w.targets(1);
+    const auto t = w.targets(8);
     if (t.empty()) return st.SkipWithError("no object in view");
-    w.press(t[0]);
-    w.drag(t[0] + QPointF(5, 5));
-    w.drag(t[0] + QPointF(10, 10));
-    w.release(t[0] + QPointF(10, 10));
-    w.flush();
-    QUndoStack& stack = w.ed().undoStack();
-    if (stack.count() != 1) return st.SkipWithError("the drag left no move to undo");
-    for (auto _ : st) {
-        if (!undo) {
-            st.PauseTiming();
-            stack.undo();
-            w.flush();
-            st.ResumeTiming();
-        }
-        const int before = w.counter.paints;
-        undo ? stack.undo() : stack.redo();
+    for (const QPointF& at : t) {
+        w.press(at);
+        w.drag(at + QPointF(5, 5));
+        w.drag(at + QPointF(10, 10));
+        w.release(at + QPointF(10, 10));
         w.flush();
-        if (!paintedSince(st, w, before)) break;
-        if (undo) {
-            st.PauseTiming();
-            stack.redo();
+    }
+    QUndoStack& stack = w.ed().undoStack();
+    if (stack.count() != static_cast<int>(t.size()))
+        return st.SkipWithError("a drag left no move to undo");
+    // Each iteration undoes (or redoes) them all; its time is that of one.
+    for (auto _ : st) {
+        while (undo ? stack.canRedo() : stack.canUndo())
+            undo ? stack.redo() : stack.undo();
+        w.flush();
+        std::chrono::duration<double> spent{};
+        const int before = w.counter.paints;
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            const auto start = std::chrono::steady_clock::now();
+            undo ? stack.undo() : stack.redo();
             w.flush();
-            st.ResumeTiming();
+            spent += std::chrono::steady_clock::now() - start;
         }
+        if (w.counter.paints < before + static_cast<int>(t.size()))
+            return st.SkipWithError("the page was not repainted");
+        st.SetIterationTime(spent.count() / static_cast<double>(t.size()));
     }
 }
 
@@ -516,13 +534,18 @@ void registerAll() {
         {"export.svg_floor", [](benchmark::State& s) { exportFloor(s, "svg"); }},
         {"memory.open_paint", memoryOpenPaint},
     };
-    for (const auto& [name, fn] : steps)
-        benchmark::RegisterBenchmark(name, fn)
-            ->Arg(1000)
-            ->Arg(10000)
-            ->Arg(100000)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+    for (const auto& [name, fn] : steps) {
+        auto* b = benchmark::RegisterBenchmark(name, fn)
+                      ->Arg(1000)
+                      ->Arg(10000)
+                      ->Arg(100000)
+                      ->Unit(benchmark::kMillisecond);
+        // Undo and redo time their steps themselves, leaving the resets out.
+        if (std::string_view(name).ends_with("_move"))
+            b->UseManualTime();
+        else
+            b->UseRealTime();
+    }
     // Rows, not objects: a card per row into one PDF.
     benchmark::RegisterBenchmark("batch.pdf_rows", batchPdf)
         ->Arg(1000)

@@ -102,8 +102,9 @@ for step in order + sorted(set(runs) - set(order)):
         vals = (ratio if kind == "ratio" else
                 [None if v is None else v / n for v, n in zip(t, sizes)] if kind == "per_row" else t)
         target = {"ratio": "<= {} x floor", "per_row": "<= {} ms/row"}.get(kind, "<= {} ms").format(limit)
-        have = [v for v in vals if v is not None]
-        met = "yes" if have and all(v <= limit for v in have) else "NO" if have else ""
+        # Each target is set at 10,000 objects; the growth beyond is checked apart.
+        at10k = vals[1]
+        met = "" if at10k is None else "yes" if at10k <= limit else "NO"
     gs = [g for g in (g1, g2) if g is not None]
     if gs and max(gs) > 1.1:
         met = (met + " " if met else "") + "(growth)"
@@ -115,9 +116,12 @@ mem = []
 for step in order + sorted(set(runs) - set(order)):
     peaks = [runs.get(step, {}).get(n, {}).get("peak") for n in sizes]
     if any(p is not None for p in peaks):
-        have = [p for p in peaks if p is not None]
+        g1, g2 = growth(peaks[0], peaks[1]), growth(peaks[1], peaks[2])
+        met = "" if peaks[1] is None else "yes" if peaks[1] <= 100 else "NO"
+        if max([g for g in (g1, g2) if g is not None], default=0) > 1.1:
+            met = (met + " " if met else "") + "(growth)"
         mem.append([step] + [cell(p, "{:.0f}") for p in peaks] +
-                   ["<= 100 MB", "yes" if all(p <= 100 for p in have) else "NO"])
+                   [cell(g1, "{:.2f}"), cell(g2, "{:.2f}"), "<= 100 MB", met])
 
 def show(head, rows):
     w = [max(len(str(x[i])) for x in [head] + rows if i < len(x)) for i in range(len(head))]
@@ -135,7 +139,7 @@ print("Growth exponent = log10(t(10N)/t(N)); 1.0 is linear. Target <= 1.1.\n")
 show(head, rows)
 if mem:
     print("\nPeak resident memory (MB) of a process:\n")
-    show(["step", "1k", "10k", "100k", "target", "met"], mem)
+    show(["step", "1k", "10k", "100k", "exp 1k>10k", "exp 10k>100k", "target", "met"], mem)
 PY
 }
 

@@ -25,10 +25,7 @@ public:
 class MoveGesture : public Gesture {
 public:
     MoveGesture(Editor& ed, ObjectId id, QPointF grab) : Gesture(ed), id_(id), grab_(grab) {
-        if (const Object* o = ed_.doc().find(id_)) {
-            box_ = boundsAt(o->data, ed_.z());
-            targets_ = snapTargetsFor(ed_.doc(), id_, ed_.z());
-        }
+        if (const Object* o = ed_.doc().find(id_)) box_ = boundsAt(o->data, ed_.z());
     }
 
     void move(QPointF pt, int shift) override {
@@ -68,6 +65,7 @@ private:
     QPointF grab_, delta_;
     QRectF box_;
     SnapTargets targets_;
+    bool targetsMade_ = false;
     std::vector<QLineF> guides_;
     int shift_ = ShiftNone;
 
@@ -76,6 +74,12 @@ private:
         guides_.clear();
         // A click is not a move; Alt places freely.
         if (delta_.isNull() || (shift_ & ShiftAlt)) return;
+        // Made at the first real move: a click on a full page should not
+        // measure every object on it.
+        if (!targetsMade_) {
+            targets_ = snapTargetsFor(ed_.doc(), id_, ed_.z());
+            targetsMade_ = true;
+        }
         SnapResult s = snapMove(targets_, box_, delta_);
         delta_ = s.delta;
         guides_ = std::move(s.guides);

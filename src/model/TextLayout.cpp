@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QTextLayout>
 #include <cmath>
 #include <unordered_map>
 
@@ -143,6 +144,33 @@ const DrawingFont& drawingFont(const TextObject& t, int pixelSize, QPaintDevice*
         it = cache.insert(key, d);
     }
     return *it;
+}
+
+const QList<QGlyphRun>& DrawingFont::glyphRuns(const QString& row) const {
+    auto it = runs_.constFind(row);
+    if (it != runs_.constEnd()) return *it;
+    // Rows are words on a sign; this only bounds a page of distinct rows.
+    constexpr qsizetype kMaxCachedRows = 2048;
+    if (runs_.size() >= kMaxCachedRows) runs_.clear();
+    QTextLayout layout(row, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setNumColumns(row.size()); // one line, whatever its width
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    // The baseline sits at the font's own ascent, as when drawn as a string,
+    // even where a fallback font with a taller ascent fills in a character.
+    const double shift = ascent - line.ascent();
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    if (shift != 0) {
+        for (QGlyphRun& run : runs) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& at : positions)
+                at.ry() += shift;
+            run.setPositions(positions);
+        }
+    }
+    return *runs_.insert(row, runs);
 }
 
 QString trimBlanks(const QString& s) {

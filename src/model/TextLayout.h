@@ -5,6 +5,9 @@
 #include "model/Objects.h"
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
 #include <QPaintDevice>
 #include <QSizeF>
 #include <QStringList>
@@ -20,6 +23,12 @@ QFont textFont(const TextObject& t, double pointSize);
 struct DrawingFont {
     QFont font;
     double ascent = 0, height = 0;
+    // One row of text shaped in this font, top left at (0, 0): shaping is most
+    // of the cost of drawing a short row, and a page repeats its rows.
+    const QList<QGlyphRun>& glyphRuns(const QString& row) const;
+
+private:
+    mutable QHash<QString, QList<QGlyphRun>> runs_;
 };
 const DrawingFont& drawingFont(const TextObject& t, int pixelSize, QPaintDevice* device = nullptr);
 

@@ -8,6 +8,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QThread>
@@ -146,9 +147,20 @@ void drawText(QPainter& p, const TextObject& t) {
     const DrawingFont& f = drawingFont(t, px, p.device());
     p.setFont(f.font);
     p.setPen(toQColor(t.colour));
+    // On pixels, rows are drawn from their shaped glyphs, kept per font. PDF
+    // and SVG keep drawText: they need the characters, to be found and copied.
+    // So do underlined rows: Qt puts a glyph run's underline in the wrong place
+    // under a scaled painter.
+    const bool raster = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster &&
+                        !t.underline;
     double y = t.top;
     for (const QString& row : textRows(t)) {
-        p.drawText(QPointF(t.left, y + f.ascent), row);
+        if (raster) {
+            for (const QGlyphRun& run : f.glyphRuns(row))
+                p.drawGlyphRun(QPointF(t.left, y), run);
+        } else {
+            p.drawText(QPointF(t.left, y + f.ascent), row);
+        }
         y += f.height;
     }
 }

@@ -143,3 +143,43 @@ TEST(Renderer, VerticalTextStacksOneCharacterPerRowWithoutGaps) {
     EXPECT_LE(last, (150 + box.height()) / 15);
     EXPECT_GT(last, (150 + box.height() * 2 / 3) / 15); // the third row is there
 }
+
+// On pixels a text is drawn from glyphs shaped once and kept; it must land
+// exactly where drawing the string itself would put it.
+TEST(Renderer, TextFromKeptGlyphsMatchesTheStringDrawn) {
+    test::pinFonts();
+    struct Case {
+        const char* caption;
+        bool bold, italic, underline;
+    };
+    const Case cases[] = {
+        {"할인 9,900원", false, false, false},
+        {"SALE 1+1", true, false, false},
+        {"오늘만", false, true, true},
+        {"漢字 → ©", false, false, false}, // characters other fonts may fill in
+    };
+    for (const double z : {0.75, 1.5}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.caption) + " at " + std::to_string(z));
+            TextObject t;
+            t.caption = QString::fromUtf8(c.caption);
+            t.fontSize = 14;
+            t.bold = c.bold, t.italic = c.italic, t.underline = c.underline;
+            t.left = 90, t.top = 300;
+            Document d = page();
+            d.add(t);
+            const QImage drawn = renderOnScreen(d, z);
+
+            QImage expected = renderOnScreen(page(), z);
+            QPainter p(&expected);
+            p.scale(z / 15, z / 15);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            const DrawingFont& f = drawingFont(t, 280, &expected);
+            p.setFont(f.font);
+            p.setPen(Qt::black);
+            p.drawText(QPointF(t.left, t.top + f.ascent), t.caption);
+            p.end();
+            EXPECT_EQ(drawn, expected);
+        }
+    }
+}

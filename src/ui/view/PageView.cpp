@@ -271,9 +271,19 @@ void PageSurface::bringCacheUpToDate() {
         dirty_ = QRegion();
         return;
     }
+    // A moved object's old and new places overlap: their union is split into
+    // bands, and an object drawn once per band costs far more than the few
+    // pixels more of drawing their bounding box once.
+    std::vector<QRect> areas(dirty_.begin(), dirty_.end());
+    const QRect whole = dirty_.boundingRect();
+    qint64 dirtyArea = 0;
+    for (const QRect& r : areas)
+        dirtyArea += qint64(r.width()) * r.height();
+    if (areas.size() > 1 && 2 * dirtyArea >= qint64(whole.width()) * whole.height())
+        areas = {whole};
     QPainter p(&cache_);
     std::vector<int> near;
-    for (const QRect& r : dirty_) {
+    for (const QRect& r : areas) {
         p.save();
         p.setClipRect(r);
         p.fillRect(r, Qt::white);
