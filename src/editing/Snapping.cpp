@@ -16,7 +16,7 @@ SnapTargets snapTargetsFor(const Document& doc, ObjectId moving, double z) {
                                (pg.height - decimalOf(pg.marginBottom)) * z));
     t.objects.reserve(doc.objects().size());
     for (const Object& o : doc.objects())
-        if (o.id != moving) t.objects.push_back(boundsAt(o.data, z));
+        if (o.id != moving) t.objects.push_back(boundsAt(o.data, z).normalized());
     return t;
 }
 
@@ -56,9 +56,12 @@ SnapResult snapMove(const SnapTargets& t, const QRectF& box, QPointF delta, doub
     Axis x, y;
     offerBox(x, y, t.page, fx, fy, reach);
     offerBox(x, y, t.margins, fx, fy, reach);
-    const QRectF near = moved.adjusted(-kSnapNear, -kSnapNear, kSnapNear, kSnapNear);
+    const QRectF near = moved.normalized().adjusted(-kSnapNear, -kSnapNear, kSnapNear, kSnapNear);
+    // Every frame of a drag looks at every object: plain comparisons, with
+    // half a twip of slack so a line's empty box still meets.
     for (const QRectF& r : t.objects)
-        if (near.intersects(r.normalized().adjusted(-0.5, -0.5, 0.5, 0.5)))
+        if (r.left() - 0.5 < near.right() && near.left() < r.right() + 0.5 &&
+            r.top() - 0.5 < near.bottom() && near.top() < r.bottom() + 0.5)
             offerBox(x, y, r, fx, fy, reach);
 
     SnapResult res;

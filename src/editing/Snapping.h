@@ -18,7 +18,7 @@ inline constexpr double kSnapNear = 1500;
 
 struct SnapTargets {
     QRectF page, margins;
-    std::vector<QRectF> objects; // every other object's box, gathered once per drag
+    std::vector<QRectF> objects; // every other object's box, normalized, gathered once per drag
 };
 
 SnapTargets snapTargetsFor(const Document& doc, ObjectId moving, double z);

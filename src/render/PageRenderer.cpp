@@ -228,7 +228,11 @@ void renderPage(QPainter& p, const Document& doc, const RenderOptions& o) {
         if (k < from || k >= to) continue;
         const Object& obj = doc.at(k);
         if (o.hidden != 0 && obj.id == o.hidden) continue;
-        const QRectF b = paintBounds(obj.data);
+        // Without a clip a text's place is enough: measuring it would cost
+        // more than drawing it.
+        const auto* text = std::get_if<TextObject>(&obj.data);
+        const QRectF b = clip.isNull() && text ? QRectF(text->left, text->top, 0, 0)
+                                               : paintBounds(obj.data);
         // Nothing that far out can be on any paper; the painter's integer
         // arithmetic would overflow trying.
         constexpr double kFar = 1e9;
