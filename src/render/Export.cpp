@@ -105,10 +105,8 @@ ExportResult exportLoaded(const Document& doc, const QString& out, int dpi,
         img.fill(Qt::white);
         img.setDotsPerMeterX(qRound(dpi / 0.0254));
         img.setDotsPerMeterY(qRound(dpi / 0.0254));
-        {
-            QPainter p(&img);
-            paintPageAt(p, doc, dpi);
-        }
+        // In two halves at once, as the screen draws it.
+        renderPageArea(img, img.rect(), dpi / 1440.0, doc, RenderOptions{});
         QBuffer buf;
         buf.open(QIODevice::WriteOnly);
         if (!img.save(&buf, "PNG")) {

@@ -41,7 +41,9 @@ void renderPage(QPainter& p, const Document& doc, const RenderOptions& options =
 // drawn at scale device pixels per twip, as renderPage would. An area of a
 // page of many objects is split in two bands and the lower one drawn on a
 // second thread meanwhile: every font, layout and picture copy it uses is
-// its thread's own or guarded, and the pixels are those of one pass.
+// its thread's own or guarded. Without antialiasing the pixels are those of
+// one pass; with it, edges of shapes crossing the split may differ from one
+// pass by a few levels.
 void renderPageArea(QImage& image, const QRect& area, double scale, const Document& doc,
                     const RenderOptions& options);
 
