@@ -24,8 +24,8 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -535,11 +535,8 @@ void registerAll() {
         {"memory.open_paint", memoryOpenPaint},
     };
     for (const auto& [name, fn] : steps) {
-        auto* b = benchmark::RegisterBenchmark(name, fn)
-                      ->Arg(1000)
-                      ->Arg(10000)
-                      ->Arg(100000)
-                      ->Unit(benchmark::kMillisecond);
+        auto* b = benchmark::RegisterBenchmark(name, fn)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(
+            benchmark::kMillisecond);
         // Undo and redo time their steps themselves, leaving the resets out.
         if (std::string_view(name).ends_with("_move"))
             b->UseManualTime();

@@ -151,8 +151,8 @@ void drawText(QPainter& p, const TextObject& t) {
     // and SVG keep drawText: they need the characters, to be found and copied.
     // So do underlined rows: Qt puts a glyph run's underline in the wrong place
     // under a scaled painter.
-    const bool raster = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster &&
-                        !t.underline;
+    const bool raster =
+        p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster && !t.underline;
     double y = t.top;
     for (const QString& row : textRows(t)) {
         if (raster) {
@@ -231,8 +231,8 @@ void renderPage(QPainter& p, const Document& doc, const RenderOptions& o) {
         // Without a clip a text's place is enough: measuring it would cost
         // more than drawing it.
         const auto* text = std::get_if<TextObject>(&obj.data);
-        const QRectF b = clip.isNull() && text ? QRectF(text->left, text->top, 0, 0)
-                                               : paintBounds(obj.data);
+        const QRectF b =
+            clip.isNull() && text ? QRectF(text->left, text->top, 0, 0) : paintBounds(obj.data);
         // Nothing that far out can be on any paper; the painter's integer
         // arithmetic would overflow trying.
         constexpr double kFar = 1e9;
