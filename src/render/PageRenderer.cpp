@@ -140,6 +140,23 @@ void drawShape(QPainter& p, const ShapeObject& s, const RenderOptions& o) {
     p.setBrush(Qt::NoBrush);
 }
 
+// Whether the object paints every screen pixel of area (page twips) with an
+// opaque colour: a filled rectangle or square holding it with two pixels to
+// spare, whatever its border does.
+bool coversOnScreen(const ObjectData& d, const QRectF& area, double z) {
+    const auto* s = std::get_if<ShapeObject>(&d);
+    if (!s || s->backStyle != 1 || s->width <= 0 || s->height <= 0) return false;
+    QRectF box(s->left, s->top, s->width, s->height);
+    if (s->shape == ShapeSquare) {
+        const double side = std::min(box.width(), box.height());
+        box = QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+    } else if (s->shape != ShapeRectangle) {
+        return false;
+    }
+    const double spare = 2 * kTwipsPerPixel / z;
+    return box.adjusted(spare, spare, -spare, -spare).contains(area);
+}
+
 void drawText(QPainter& p, const TextObject& t) {
     // The font is sized in painter units: one em is the point size × 20 twips.
     const double em = t.fontSize * 20.0;
@@ -223,7 +240,20 @@ void renderPage(QPainter& p, const Document& doc, const RenderOptions& o) {
     const QRectF clip = o.clip;
     const int from = std::max(0, o.from), to = o.to < 0 ? doc.count() : std::min(o.to, doc.count());
     const size_t steps = o.only ? o.only->size() : static_cast<size_t>(std::max(0, to - from));
-    for (size_t step = 0; step < steps; ++step) {
+    // A small area of a crowded page often lies wholly inside a filled
+    // rectangle: nothing under it shows, so drawing starts with it.
+    size_t first = 0;
+    if (o.only && o.screen && !clip.isNull()) {
+        for (size_t step = steps; step-- > 0;) {
+            const int k = (*o.only)[step];
+            if (k < from || k >= to || doc.at(k).id == o.hidden) continue;
+            if (coversOnScreen(doc.at(k).data, clip, zoomOf(o))) {
+                first = step;
+                break;
+            }
+        }
+    }
+    for (size_t step = first; step < steps; ++step) {
         const int k = o.only ? (*o.only)[step] : from + static_cast<int>(step);
         if (k < from || k >= to) continue;
         const Object& obj = doc.at(k);

@@ -1,4 +1,5 @@
 #include "canvas/WindowDriver.h"
+#include "editing/Commands.h"
 #include "model/Geometry.h"
 #include "render/PageRenderer.h"
 
@@ -79,8 +80,8 @@ static void editsUndoAndZoomShowAFreshDrawing(bool withData) {
             ids.push_back(d.add(l));
         } else {
             TextObject t;
-            t.caption = withData ? QStringLiteral("{이름} {값:#,##0}")
-                                 : QStringLiteral("가격 %1").arg(i);
+            t.caption =
+                withData ? QStringLiteral("{이름} {값:#,##0}") : QStringLiteral("가격 %1").arg(i);
             t.fontName = QStringLiteral("굴림체");
             t.fontSize = at(10, 40), t.left = x, t.top = y;
             ids.push_back(d.add(t));
@@ -131,6 +132,70 @@ TEST(PageCache, EditsUndoAndZoomShowWhatAFreshDrawingShows) {
 
 TEST(PageCache, WithDataRowsTheFilledInPageNeverGoesStale) {
     editsUndoAndZoomShowAFreshDrawing(true);
+}
+
+// An area repainted inside a filled rectangle starts drawing at that
+// rectangle; under an oval or a rounded corner, or at the rectangle's own
+// edge, what lies below must still be drawn.
+TEST(PageCache, AreasUnderFilledShapesShowWhatAFreshDrawingShows) {
+    WindowDriver w(100);
+    Document d = w.doc();
+    auto shape = [&](int kind, double l, double t, double wd, double ht, int back) {
+        ShapeObject s;
+        s.shape = kind, s.left = l, s.top = t, s.width = wd, s.height = ht;
+        s.backStyle = back, s.backColour = RGBValue(40, 120, 200);
+        s.borderWidth = 2;
+        return d.add(s);
+    };
+    auto line = [&](double x, double y, double dx, double dy) {
+        LineObject l;
+        l.x1 = x, l.y1 = y, l.x2 = x + dx, l.y2 = y + dy;
+        l.borderWidth = 3;
+        return d.add(l);
+    };
+    // Below the shapes: lines in the middles, near the edges, and in the
+    // corners an oval and a rounded rectangle leave open.
+    const std::vector<ObjectId> below = {line(3000, 3000, 600, 450),
+                                         line(1900, 1900, 300, 200),
+                                         line(5400, 5500, 150, 100),
+                                         line(8300, 1800, 200, 150),
+                                         line(6900, 3900, 100, 100),
+                                         line(1400, 8900, 50, 50),
+                                         shape(ShapeOval, 3500, 3200, 900, 600, 0)};
+    shape(ShapeRectangle, 1500, 1500, 4500, 4500, 1); // covers
+    shape(ShapeSquare, 6500, 1000, 4000, 2000, 1);    // a 2000 square in a wide box
+    shape(ShapeOval, 6500, 3500, 5000, 5000, 1);      // not covers: corners show through
+    shape(ShapeRoundedRectangle, 1000, 8500, 8000, 8000, 1);
+    TextObject t;
+    t.caption = QStringLiteral("위에");
+    t.fontName = QStringLiteral("굴림체");
+    t.fontSize = 20, t.left = 2600, t.top = 2600;
+    const ObjectId above = d.add(t);
+    w.ed().replaceDocument(d);
+    ASSERT_EQ(shown(w), drawnAfresh(w));
+
+    auto move = [&](ObjectId id, double dx, double dy) {
+        const ObjectData before = w.ed().doc().find(id)->data;
+        ObjectData after = before;
+        translate(after, dx, dy);
+        w.ed().push(
+            new ChangeObjectCommand(w.ed().commandTarget(), id, before, after, step::kMove));
+    };
+    for (const double zoom : {100.0, 50.0}) {
+        w.ed().applyZoom(zoom);
+        ASSERT_EQ(shown(w), drawnAfresh(w)) << zoom;
+        for (const ObjectId id : below)
+            for (const QPointF by : {QPointF(60, 45), QPointF(-15, 15)}) {
+                move(id, by.x(), by.y());
+                ASSERT_EQ(shown(w), drawnAfresh(w)) << zoom << " object " << id;
+                w.ed().undoStack().undo();
+                ASSERT_EQ(shown(w), drawnAfresh(w)) << zoom << " undo " << id;
+                w.ed().undoStack().redo();
+                ASSERT_EQ(shown(w), drawnAfresh(w)) << zoom << " redo " << id;
+            }
+        move(above, 30, 30);
+        ASSERT_EQ(shown(w), drawnAfresh(w)) << zoom << " the text above";
+    }
 }
 
 // A page of many objects: a zoom shows the old picture scaled at once, then
