@@ -1,5 +1,7 @@
 #include "model/Cp949.h"
 
+#include <QtGlobal>
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -65,8 +67,55 @@ bool encodeCp949(const QString& text, QByteArray* out) {
     return ok;
 }
 
+namespace {
+
+// Every byte below 0x80 is a character of its own, and a byte from 0x80 up
+// starts a pair: a document, mostly keys and numbers, goes through the
+// converter only in its runs of pairs, straight into UTF-16. Anything the
+// converter balks at is left to the careful path.
+bool decodeValid(const QByteArray& bytes, QString* out) {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    Converter cv("UTF-16LE", "CP949");
+#else
+    Converter cv("UTF-16BE", "CP949");
+#endif
+    if (!cv.ok()) return false;
+    const char* const data = bytes.constData();
+    const qsizetype n = bytes.size();
+    out->clear();
+    out->reserve(n);
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype j = i;
+        while (j < n && static_cast<uchar>(data[j]) < 0x80)
+            ++j;
+        out->append(QLatin1StringView(data + i, j - i));
+        i = j;
+        while (j < n && static_cast<uchar>(data[j]) >= 0x80)
+            j += 2;
+        j = std::min(j, n);
+        if (j == i) break;
+        // A pair gives one UTF-16 unit: the run's bytes bound what it gives.
+        const qsizetype at = out->size();
+        out->resize(at + (j - i));
+        char* in = const_cast<char*>(data + i);
+        size_t inLeft = static_cast<size_t>(j - i);
+        char* dst = reinterpret_cast<char*>(out->data() + at);
+        size_t dstLeft = static_cast<size_t>(j - i) * 2;
+        if (iconv(cv.get(), &in, &inLeft, &dst, &dstLeft) == static_cast<size_t>(-1) || inLeft)
+            return false;
+        out->resize(at + (static_cast<qsizetype>(j - i) * 2 - static_cast<qsizetype>(dstLeft)) / 2);
+        i = j;
+    }
+    return true;
+}
+
+} // namespace
+
 QString decodeCp949(const QByteArray& bytes, qsizetype* invalid) {
     if (invalid) *invalid = 0;
+    QString fast;
+    if (decodeValid(bytes, &fast)) return fast;
     Converter cv("UTF-8", "CP949");
     if (!cv.ok()) return QString(bytes.size(), QChar::ReplacementCharacter);
     QByteArray utf8;

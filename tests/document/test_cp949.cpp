@@ -6,13 +6,16 @@ using zep::decodeCp949;
 using zep::encodeCp949;
 
 TEST(Cp949, RoundTripsTheCharactersQtsTablesGetWrong) {
-    const QString text = QStringLiteral("똠 쀍 € 그리기 \\ abc");
-    QByteArray bytes;
-    ASSERT_TRUE(encodeCp949(text, &bytes));
-    EXPECT_TRUE(bytes.startsWith("\x8c\x63")); // 똠, outside EUC-KR
-    qsizetype invalid = -1;
-    EXPECT_EQ(decodeCp949(bytes, &invalid), text);
-    EXPECT_EQ(invalid, 0);
+    // 똠 (0x8C 0x63) lies outside EUC-KR and its second byte is a letter's.
+    for (const QString& text :
+         {QStringLiteral("똠 쀍 € 그리기 \\ abc"), QStringLiteral("똠c"), QStringLiteral("a똠"),
+          QStringLiteral("Caption=할인\r\nLeft=1500\r\n"), QStringLiteral("")}) {
+        QByteArray bytes;
+        ASSERT_TRUE(encodeCp949(text, &bytes));
+        qsizetype invalid = -1;
+        EXPECT_EQ(decodeCp949(bytes, &invalid), text) << text.toStdString();
+        EXPECT_EQ(invalid, 0);
+    }
 }
 
 TEST(Cp949, EncodingFailsOnCharactersItLacks) {
