@@ -207,20 +207,27 @@ struct Window {
         constexpr double kTargetSide = 1500;
         const Document& doc = ed().doc();
         const QRectF view(QPointF(0, 0), QSizeF(viewport()) * 0.9);
-        std::vector<std::pair<double, int>> candidates;
+        struct Candidate {
+            double distance;
+            int index;
+            QPointF centre; // pixels
+        };
+        std::vector<Candidate> candidates;
         for (int i = 0; i < doc.count(); ++i) {
             const auto* s = doc.at(i).as<ShapeObject>();
             if (!s || s->shape != ShapeRectangle) continue;
             const QRectF b = bounds(doc.at(i).data).normalized();
-            if (!view.contains(pixelOf(b.center()))) continue;
-            candidates.emplace_back(
-                std::abs(b.width() - kTargetSide) + std::abs(b.height() - kTargetSide), i);
+            const QPointF c = pixelOf(b.center());
+            if (!view.contains(c)) continue;
+            candidates.push_back(
+                {std::abs(b.width() - kTargetSide) + std::abs(b.height() - kTargetSide), i, c});
         }
-        std::sort(candidates.begin(), candidates.end());
+        std::stable_sort(
+            candidates.begin(), candidates.end(),
+            [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
         std::vector<QPointF> found;
-        for (const auto& [distance, i] : candidates) {
+        for (const auto& [distance, i, c] : candidates) {
             if (static_cast<int>(found.size()) >= wanted) break;
-            const QPointF c = pixelOf(bounds(doc.at(i).data).normalized().center());
             const QPointF atZoom = c * kTwipsPerPixel;
             if (frontmostAt(doc, atZoom.x(), atZoom.y(), ed().z()) == doc.at(i).id)
                 found.push_back(c);

@@ -102,10 +102,9 @@ ExportResult exportLoaded(const Document& doc, const QString& out, int dpi,
         }
         const QSize px(static_cast<int>(pw), static_cast<int>(ph));
         QImage img(px, QImage::Format_RGB32);
-        img.fill(Qt::white);
         img.setDotsPerMeterX(qRound(dpi / 0.0254));
         img.setDotsPerMeterY(qRound(dpi / 0.0254));
-        // In two halves at once, as the screen draws it.
+        // In two halves at once, as the screen draws it (white first).
         renderPageArea(img, img.rect(), dpi / 1440.0, doc, RenderOptions{});
         QBuffer buf;
         buf.open(QIODevice::WriteOnly);

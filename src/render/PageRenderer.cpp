@@ -100,6 +100,12 @@ void drawEllipse(QPainter& p, const QRectF& box, const RenderOptions& o) {
     p.restore();
 }
 
+// The square shapes sit centred in their box, as wide as its shorter side.
+QRectF squareIn(const QRectF& box) {
+    const double side = std::min(box.width(), box.height());
+    return QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+}
+
 void drawShape(QPainter& p, const ShapeObject& s, const RenderOptions& o) {
     p.setPen(penFor(s.borderStyle, s.borderColour, s.borderWidth, o));
     p.setBrush(s.backStyle == 1 ? QBrush(toQColor(s.backColour)) : QBrush(Qt::NoBrush));
@@ -110,7 +116,7 @@ void drawShape(QPainter& p, const ShapeObject& s, const RenderOptions& o) {
         box.adjust(0, 0, -px, -px);
     }
     const double side = std::min(box.width(), box.height());
-    const QRectF square(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+    const QRectF square = squareIn(box);
     switch (s.shape) {
     case ShapeRectangle:
         p.drawRect(box);
@@ -147,12 +153,10 @@ bool coversOnScreen(const ObjectData& d, const QRectF& area, double z) {
     const auto* s = std::get_if<ShapeObject>(&d);
     if (!s || s->backStyle != 1 || s->width <= 0 || s->height <= 0) return false;
     QRectF box(s->left, s->top, s->width, s->height);
-    if (s->shape == ShapeSquare) {
-        const double side = std::min(box.width(), box.height());
-        box = QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
-    } else if (s->shape != ShapeRectangle) {
+    if (s->shape == ShapeSquare)
+        box = squareIn(box);
+    else if (s->shape != ShapeRectangle)
         return false;
-    }
     const double spare = 2 * kTwipsPerPixel / z;
     return box.adjusted(spare, spare, -spare, -spare).contains(area);
 }
